@@ -1,0 +1,201 @@
+#include "app/startup.h"
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/cp1252.h"
+#include "base/file_error.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "platform/clock.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+#include "store/cookbook.h"
+#include "store/cookbook_file.h"
+
+namespace mj {
+namespace {
+
+// The user's own lists the program folder ships defaults for.
+constexpr const char* kSeededFiles[] = {"ingred.lst",   "units.lst",    "prep.lst",     "brand.lst",
+                                        "miscitem.lst", "catlist.def",  "unitcvrt.lst", "price.lst",
+                                        "coupon.lst",   "autokeys.lst", "main.glx",     "main.gls"};
+
+constexpr const char* kStartupCookbookName = "recipes.qkf";
+constexpr const char* kCookbookFilter = "MJT cookbooks (*.qkf)|*.qkf";
+
+// An "mjt.ini" with all three sections, for a program folder that has none.
+std::vector<std::string> DefaultIniLines() {
+  std::vector<std::string> lines;
+  std::string_view section;
+  for (const auto& key : SettingKeys()) {
+    if (key.section != section) lines.emplace_back(section = key.section);
+    lines.push_back(std::string(key.key) + "=" + std::string(key.defaultValue));
+  }
+  return lines;
+}
+
+void WriteVersionFile(const AppState& state, Ui& ui) {
+  const std::string path = JoinPath(state.folders.programOutput, "mjt.ver");
+  try {
+    WriteTextLinesAtomic(path, {VersionFileLine(ExecutablePath())});
+  } catch (const FileError& e) {
+    ui.Message("Error " + std::to_string(e.number()) + " writing " + path);
+  }
+}
+
+void ChoosePriceList(Context& ctx) {
+  AppState& s = ctx.state;
+  std::string path = s.settings.Get("DefPriceList");
+  if (path.empty()) path = "price.lst";
+  if (!Contains(path, "/")) path = s.folders.InUser(path);
+  if (!FileExists(path)) path = s.folders.InUser("price.lst");
+  if (FileExists(path)) {
+    s.priceListPath = path;
+    s.StoreSetting("DefPriceList", path, ctx.ui);
+  } else {
+    ctx.ui.Message("Price list could not be found. This could " + std::string(kCr) +
+                   "adversely affect MJT during saving recipes if you " + std::string(kCr) +
+                   "have the Add Items to Lists option selected.");
+  }
+}
+
+void ChooseMenuAndShoppingList(AppState& s) {
+  const std::string& menu = s.settings.Get("LastMenu");
+  s.menuPlanPath = !menu.empty() && FileExists(menu) ? menu : "";
+  const std::string latest = s.folders.InUser("latest.shp");
+  s.shoppingListPath = FileExists(latest) ? latest : "";
+  if (!s.menuPlanPath.empty()) s.shoppingListPath = WithExtension(s.menuPlanPath, "shp");
+}
+
+// The start-up cookbook when it exists, else the one the user picks; empty
+// when neither can be had.
+std::string ChooseStartupCookbook(Context& ctx) {
+  AppState& s = ctx.state;
+  std::string path = s.settings.Get("StartCookBook");
+  if (path.empty() || !Contains(path, "/")) {
+    path = s.folders.InUser(path);
+    s.StoreSetting("StartCookBook", path, ctx.ui);
+  }
+  if (FileExists(path)) return path;
+  ctx.ui.Message("Startup Cookbook " + path +
+                 " specified in your \\user\\mjt.ini file does not exist.  Select another in "
+                 "next window!");
+  FileDialogRequest request;
+  request.title = "Specify Startup Cookbook";
+  request.folder = s.folders.user;
+  request.defaultExtension = "qkf";
+  request.filter = kCookbookFilter;
+  request.mustExist = true;
+  const FileDialogResult answer = ctx.ui.ChooseFile(request);
+  if (answer.cancelled || !FileExists(answer.name)) return "";
+  s.StoreSetting("StartCookBook", answer.name, ctx.ui);
+  return answer.name;
+}
+
+// Creates an empty cookbook, opens it and makes it the start-up cookbook.
+void CreateReplacementCookbook(Context& ctx) {
+  ctx.ui.Message("Problem finding a cookbook... creating an empty one.");
+  const std::optional<std::string> path = FileNewCook(ctx, Show::kShow, false);
+  if (!path) return;
+  ctx.state.StoreSetting("StartCookBook", *path, ctx.ui);
+  ctx.ui.Message("MJT has created a new StartupCookbook:  " + std::string(kBreak) + *path,
+                 Icon::kInformation);
+}
+
+}  // namespace
+
+bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
+  const std::string ini = folders.Ini();
+  if (FileExists(ini)) return true;
+  try {
+    MakeFolders(folders.user);
+    const std::string shippedIni = folders.InProgram("mjt.ini");
+    if (FileExists(shippedIni)) {
+      CopyFile(shippedIni, ini);
+    } else {
+      WriteTextLinesAtomic(ini, DefaultIniLines());
+    }
+    for (const char* name : kSeededFiles) {
+      const std::string shipped = folders.InProgram(name);
+      if (FileExists(shipped) && !FileExists(folders.InUser(name)))
+        CopyFile(shipped, folders.InUser(name));
+    }
+  } catch (const FileError& e) {
+    ui.Message("Error " + std::to_string(e.number()) + " creating the user folder" +
+               std::string(kBreak) + folders.user);
+    return false;
+  }
+  const std::string cookbook = folders.InUser(kStartupCookbookName);
+  if (!FileExists(cookbook) && !WriteEmptyCookbook(cookbook, NewCookbookNote(clock.Now()), ui))
+    return true;  // start-up then asks for a cookbook as it does for a missing one
+  SetIniValue(ini, "[Paths]", "StartCookBook=", cookbook, "", ui);
+  return true;
+}
+
+std::string NormalizeToolbarStyle(const std::string& value) {
+  return value == "activity" || value == "none" ? value : "classic";
+}
+
+std::string ChangeToolbarStyle(AppState& state, Ui& ui, const std::string& value) {
+  const std::string style = NormalizeToolbarStyle(value);
+  state.StoreSetting("Toolbar", style, ui);
+  return style;
+}
+
+std::string VersionFileLine(const std::string& executablePath) {
+  std::string line = LowerCase(Trim(FileNameOnly(executablePath)));
+  line += kVersionText.front();
+  line += kVersionText.substr(kVersionText.size() - 2);
+  return line;
+}
+
+void StartupInit(Context& ctx) {
+  AppState& s = ctx.state;
+  s.settings = Settings();
+  ReadSettings(s.folders.Ini(), s.settings, ctx.ui);
+  s.windows.Read(s.folders.InUser("windim.lst"), ctx.ui);
+  if (!s.settings.IsYes("EnableCost")) s.settings.Set("EnableCost", "no");
+  s.StoreSetting("TBSplash", s.settings.Get("TBSplash"), ctx.ui, false);
+  const std::string& toolbar = s.settings.Get("Toolbar");
+  if (NormalizeToolbarStyle(toolbar) != toolbar) ChangeToolbarStyle(s, ctx.ui, toolbar);
+  s.glossaryPath = s.folders.InUser("main.glx");
+  s.glossaryIndexPath = s.folders.InUser("main.gls");
+  WriteVersionFile(s, ctx.ui);
+  s.colors.Read(s.folders.InUser("colors.lst"), ctx.ui);
+  ChoosePriceList(ctx);
+  ChooseMenuAndShoppingList(s);
+  s.cookbook.paths.qkf = ChooseStartupCookbook(ctx);
+}
+
+void LoadStartupCookbook(Context& ctx) {
+  AppState& s = ctx.state;
+  ctx.shell.SplashStatus("loading startup cookbook...");
+  const std::string path = s.cookbook.paths.qkf;
+  if (!path.empty() && LoadCookbook(ctx, ListMode::kNoList, path, Show::kNoShow)) {
+    s.lastLoadedCookbook = s.lastOpenedCookbook = path;
+  } else {
+    s.cookbook.paths.qkf.clear();
+    CreateReplacementCookbook(ctx);
+  }
+  ctx.shell.SplashStatus("loading droplists...");
+  ctx.shell.ShowCookbookName(FitText(FileStem(s.cookbook.paths.qkf), 40));
+  if (s.settings.IsYes("StartWithRecipeList")) ctx.shell.ShowRecipeList();
+  s.recent.Read(s.folders.InUser("mrucb.lst"), ctx.ui);
+  if (!s.cookbook.paths.qkf.empty()) s.recent.Add(s.cookbook.paths.qkf);
+  ctx.shell.RecentListChanged();
+}
+
+void ShutdownSaveState(Context& ctx) {
+  AppState& s = ctx.state;
+  if (s.settings.IsYes("UseLastCookBook") && !s.cookbook.paths.qkf.empty())
+    s.StoreSetting("StartCookBook", s.cookbook.paths.qkf, ctx.ui);
+  s.recent.Write(s.folders.InUser("mrucb.lst"), ctx.ui);
+}
+
+void ShutdownSaveWindows(Context& ctx) {
+  AppState& s = ctx.state;
+  if (s.settings.IsYes("RememberWinPos")) s.windows.Write(s.folders.InUser("windim.lst"), ctx.ui);
+}
+
+}  // namespace mj

@@ -1,0 +1,42 @@
+#pragma once
+// Start-up and shut-down steps that need no window. The front end runs them
+// in order and does the window steps (placement, toolbars, splash) between.
+#include <string>
+
+namespace mj {
+
+struct AppState;
+struct Context;
+struct Folders;
+class Clock;
+class Ui;
+
+// First start: creates the user folder and seeds it with "mjt.ini" and the
+// default lists of the program folder, and creates a start-up cookbook named
+// in StartCookBook. Does nothing for a folder that already holds "mjt.ini".
+// False when the folder cannot be made (the message has been shown).
+bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui);
+
+// Settings defaults, "mjt.ini", the window table, the toolbar style, "mjt.ver",
+// the colours, the price list, menu plan and shopping list, and the choice of
+// the start-up cookbook (asking for one or creating one when it is missing).
+void StartupInit(Context& ctx);
+
+// Loads the chosen start-up cookbook and the recently used list.
+void LoadStartupCookbook(Context& ctx);
+
+// The toolbar styles; any other stored value is taken as "classic".
+std::string NormalizeToolbarStyle(const std::string& value);
+// Remembers and stores a toolbar style; gives the style in force.
+std::string ChangeToolbarStyle(AppState& state, Ui& ui, const std::string& value);
+
+// The text of "mjt.ver": the executable's base name and the version digits.
+std::string VersionFileLine(const std::string& executablePath);
+
+// Shut-down, before the windows close: the start-up cookbook when
+// UseLastCookBook is "yes", and "mrucb.lst".
+void ShutdownSaveState(Context& ctx);
+// Shut-down, after the main window recorded its position: "windim.lst".
+void ShutdownSaveWindows(Context& ctx);
+
+}  // namespace mj

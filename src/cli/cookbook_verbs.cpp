@@ -1,0 +1,55 @@
+// marjolet-cli verbs on whole cookbooks: new, info.
+#include <iostream>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "cli/verbs.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
+#include "store/cookbook.h"
+#include "store/cookbook_file.h"
+#include "store/cookbook_names.h"
+
+namespace mj::cli {
+namespace {
+
+int NewCookbook(Context& ctx, const Arguments& args) {
+  if (args.operands.size() != 1) return kExitUsage;
+  std::string path = args.operands[0];
+  if (!EndsWithNoCase(path, ".qkf")) path += ".qkf";
+  if (!CheckCookbookName(NameMode::kLong, FileNameOnly(path), ctx.ui)) return kExitFailed;
+  const std::string note =
+      args.Has("--note") ? args.Value("--note") : NewCookbookNote(ctx.clock.Now());
+  if (!CreateCookbook(ctx, path, Show::kNoShow, note)) return kExitFailed;
+  PrintLine(path);
+  return kExitOk;
+}
+
+int Info(Context& ctx, const Arguments& args) {
+  if (args.operands.size() != 1) return kExitUsage;
+  const std::optional<CookbookHeader> header = ReadFullCookHeader(args.operands[0], ctx.ui);
+  if (!header) return kExitFailed;
+  PrintLine("free head: " + std::to_string(header->freeHead));
+  PrintLine("last record: " + std::to_string(header->lastRecord));
+  PrintLine("recipe count: " + std::to_string(header->recipeCount));
+  PrintLine("note: " + Trim(header->note));
+  PrintLine("first recipe: " + std::to_string(header->firstRecipe));
+  return kExitOk;
+}
+
+}  // namespace
+
+std::vector<Verb> CookbookVerbs() {
+  return {
+      {"new",
+       "new PATH [--note TEXT]",
+       "create an empty cookbook (\".qkf\" is added when missing)",
+       {"--note"},
+       NewCookbook},
+      {"info", "info PATH", "print a cookbook's header, one \"name: value\" line each", {}, Info},
+  };
+}
+
+}  // namespace mj::cli

@@ -1,0 +1,93 @@
+// marjolet-cli: batch work on cookbooks from a console.
+#include <iostream>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "app/folders.h"
+#include "base/cp1252.h"
+#include "base/paths.h"
+#include "cli/console_ui.h"
+#include "cli/verbs.h"
+#include "platform/clock.h"
+#include "platform/shell.h"
+
+namespace mj::cli {
+
+const std::vector<Verb>& Verbs() {
+  static const std::vector<Verb> verbs = [] {
+    std::vector<Verb> all;
+    for (auto& v : CookbookVerbs()) all.push_back(v);
+    return all;
+  }();
+  return verbs;
+}
+
+void PrintLine(const std::string& coreText) {
+  std::cout << Cp1252ToUtf8(coreText) << '\n';
+}
+
+namespace {
+
+const std::vector<std::string> kGlobalOptionsWithValue = {"--user-dir"};
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: marjolet-cli [--user-dir DIR] [--yes|--no] VERB ...\n\nverbs:\n";
+  for (const auto& v : Verbs()) out << "  " << v.usage << "\n      " << v.summary << '\n';
+  out << "\n'marjolet-cli VERB --help' describes one verb.\n";
+}
+
+const Verb* FindVerb(const std::string& name) {
+  for (const auto& v : Verbs())
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+int Run(int argc, char** argv) {
+  // The verb is found first so that its own options are known to the parser.
+  std::optional<Arguments> probe = ParseArguments(argc, argv, kGlobalOptionsWithValue);
+  if (!probe) return kExitUsage;
+  if (probe->verb.empty()) {
+    PrintUsage(probe->Has("--help") ? std::cout : std::cerr);
+    return probe->Has("--help") ? kExitOk : kExitUsage;
+  }
+  const Verb* verb = FindVerb(probe->verb);
+  if (verb == nullptr) {
+    std::cerr << "marjolet-cli: unknown verb '" << probe->verb << "'\n";
+    PrintUsage(std::cerr);
+    return kExitUsage;
+  }
+  std::vector<std::string> withValue = kGlobalOptionsWithValue;
+  withValue.insert(withValue.end(), verb->optionsWithValue.begin(), verb->optionsWithValue.end());
+  std::optional<Arguments> args = ParseArguments(argc, argv, withValue);
+  if (!args) return kExitUsage;
+  if (args->Has("--help")) {
+    std::cout << "usage: marjolet-cli " << verb->usage << "\n" << verb->summary << '\n';
+    return kExitOk;
+  }
+
+  std::optional<Answer> forced;
+  if (args->Has("--yes")) forced = Answer::kYes;
+  if (args->Has("--no")) forced = Answer::kNo;
+  ConsoleUi ui(forced);
+  Shell shell;
+  SystemClock clock;
+  AppState state;
+  state.folders = ResolveFolders(ExecutablePath(), args->Value("--user-dir"));
+  if (FileExists(state.folders.Ini())) ReadSettings(state.folders.Ini(), state.settings, ui);
+  Context ctx{state, ui, shell, clock};
+  const int status = verb->run(ctx, *args);
+  if (status == kExitUsage) std::cerr << "usage: marjolet-cli " << verb->usage << '\n';
+  return status;
+}
+
+}  // namespace
+}  // namespace mj::cli
+
+int main(int argc, char** argv) {
+  try {
+    return mj::cli::Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "marjolet-cli: " << e.what() << '\n';
+    return mj::cli::kExitFailed;
+  }
+}

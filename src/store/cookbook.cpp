@@ -1,0 +1,149 @@
+#include "store/cookbook.h"
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/file_error.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "platform/clock.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+#include "store/cookbook_file.h"
+#include "store/cookbook_names.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kCookbookFilter = "MJT cookbooks (*.qkf)|*.qkf";
+
+// A path inside the folder where new cookbooks are proposed: the open
+// cookbook's folder, or the user folder when that folder is gone.
+std::string ProposalAnchor(const Context& ctx) {
+  const std::string& current = ctx.state.cookbook.paths.qkf;
+  if (!current.empty() && FolderExists(DirOnly(current))) return current;
+  return ctx.state.folders.InUser("cook.qkf");
+}
+
+// Companion files left by an earlier cookbook of the same stem would be read
+// as the new cookbook's own.
+void RemoveStaleCompanions(const CookbookPaths& paths) {
+  for (const std::string* p :
+       {&paths.idx, &paths.cdx, &paths.cli, &paths.tag, &paths.imx, &paths.ima})
+    RemoveFile(*p);
+}
+
+}  // namespace
+
+bool LoadCookbook(Context& ctx, ListMode mode, const std::string& path, Show show) {
+  const std::optional<int> count = ReadRecipeCount(path, ctx.ui);
+  if (!count) return false;
+  CookbookState& book = ctx.state.cookbook;
+  book = CookbookState{};
+  book.paths = SetCookbookPaths(path);
+  book.NumRecipe = *count;
+  if (book.NumRecipe > 0) {
+    if (!FileExists(book.paths.idx)) ctx.ui.Message(book.paths.idx + " not read!");
+    if (!FileExists(book.paths.cdx)) ctx.ui.Message(book.paths.cdx + " not read!");
+  }
+  if (show == Show::kNoShow) return true;
+  ctx.state.recent.Add(path);
+  ctx.shell.RecentListChanged();
+  ctx.shell.ShowRecipeCount(book.NumRecipe);
+  ctx.shell.ShowCookbookName(FitText(FileStem(path), 40));
+  const bool listBusy = ctx.state.IsOpen("frmCategories") || ctx.state.IsOpen("frmMerge") ||
+                        ctx.state.IsOpen("frmPrintRecipes") || ctx.state.IsOpen("frmEditMenu");
+  if (!listBusy && mode == ListMode::kList && ctx.state.settings.IsYes("StartWithRecipeList"))
+    ctx.shell.ShowRecipeList();
+  return true;
+}
+
+bool WriteEmptyCookbook(const std::string& path, const std::string& note, Ui& ui) {
+  if (FileExists(path) || FolderExists(path)) {
+    ui.Message("That filename is already in use.");
+    return false;
+  }
+  try {
+    RemoveStaleCompanions(SetCookbookPaths(path));
+  } catch (const FileError& e) {
+    ui.Message("VB Error " + std::to_string(e.number()) +
+               " writing header on new cookbook in path " + std::string(kBreak) + path);
+    return false;
+  }
+  return WriteNewCookHeader(path, note, ui);
+}
+
+bool CreateCookbook(Context& ctx, const std::string& path, Show show, const std::string& note,
+                    bool fromRecipeList) {
+  WaitCursor wait(ctx.ui);
+  if (show == Show::kShow) ctx.shell.ShowCookbookName("");
+  if (!WriteEmptyCookbook(path, note, ctx.ui)) return false;
+  if (!LoadCookbook(ctx, ListMode::kNoList, path, show)) return false;
+  ctx.state.lastLoadedCookbook = path;
+  if (!fromRecipeList) ctx.shell.CloseRecipeList();
+  return true;
+}
+
+std::optional<std::string> FileNewCook(Context& ctx, Show show, bool ask) {
+  const std::optional<std::string> proposal =
+      GetUniqueFNam("cook", 8, ProposalAnchor(ctx), ".qkf", ctx.ui);
+  if (!proposal) return std::nullopt;
+  std::string path = *proposal;
+  if (ask) {
+    if (ctx.state.settings.IsYes("CBAnnotation")) {
+      ctx.shell.ShowCookbookBrowser("newCB");
+      return std::nullopt;
+    }
+    FileDialogRequest request;
+    request.title = "Enter New Cookbook Name";
+    request.folder = DirOnly(*proposal);
+    request.defaultExtension = "qkf";
+    request.filter = kCookbookFilter;
+    request.presetName = FileNameOnly(*proposal);
+    request.save = true;
+    request.pathMustExist = true;
+    for (;;) {
+      const FileDialogResult answer = ctx.ui.ChooseFile(request);
+      if (answer.cancelled) return std::nullopt;
+      path = answer.name;
+      if (FileExists(path)) {
+        ctx.ui.Message("That filename is already in use.");
+        continue;
+      }
+      if (!CheckCookbookName(NameMode::kLong, FileNameOnly(path), ctx.ui)) continue;
+      break;
+    }
+  }
+  if (!CreateCookbook(ctx, path, show, NewCookbookNote(ctx.clock.Now()))) return std::nullopt;
+  return path;
+}
+
+bool OpenCookbook(Context& ctx, const std::string& path) {
+  if (!CheckFileChoice("cookbook", path, ctx.state.cookbook.paths.qkf, "qkf", ctx.ui)) return false;
+  {
+    WaitCursor wait(ctx.ui);
+    if (!LoadCookbook(ctx, ListMode::kList, path, Show::kShow)) return false;
+  }
+  ctx.state.lastLoadedCookbook = path;
+  ctx.state.lastOpenedCookbook = path;
+  ctx.shell.CloseRecipeEditor();
+  ctx.shell.CookbookOpened();
+  return true;
+}
+
+void OpenCookbookCommand(Context& ctx) {
+  if (ctx.state.settings.IsYes("CBAnnotation")) {
+    ctx.shell.ShowCookbookBrowser("openCB");
+    return;
+  }
+  FileDialogRequest request;
+  request.title = "Open Cookbook (Recipe Database)";
+  request.folder = DirOnly(ProposalAnchor(ctx));
+  request.defaultExtension = "qkf";
+  request.filter = kCookbookFilter;
+  request.presetName = "*.qkf";
+  const FileDialogResult answer = ctx.ui.ChooseFile(request);
+  if (answer.cancelled) return;
+  OpenCookbook(ctx, answer.name);
+}
+
+}  // namespace mj
