@@ -44,22 +44,6 @@ void WriteVersionFile(const AppState& state, Ui& ui) {
   }
 }
 
-void ChoosePriceList(Context& ctx) {
-  AppState& s = ctx.state;
-  std::string path = s.settings.Get("DefPriceList");
-  if (path.empty()) path = "price.lst";
-  if (!Contains(path, "/")) path = s.folders.InUser(path);
-  if (!FileExists(path)) path = s.folders.InUser("price.lst");
-  if (FileExists(path)) {
-    s.priceListPath = path;
-    s.StoreSetting("DefPriceList", path, ctx.ui);
-  } else {
-    ctx.ui.Message("Price list could not be found. This could " + std::string(kCr) +
-                   "adversely affect MJT during saving recipes if you " + std::string(kCr) +
-                   "have the Add Items to Lists option selected.");
-  }
-}
-
 void ChooseMenuAndShoppingList(AppState& s) {
   const std::string& menu = s.settings.Get("LastMenu");
   s.menuPlanPath = !menu.empty() && FileExists(menu) ? menu : "";
@@ -163,7 +147,6 @@ void StartupInit(Context& ctx) {
   s.glossaryIndexPath = s.folders.InUser("main.gls");
   WriteVersionFile(s, ctx.ui);
   s.colors.Read(s.folders.InUser("colors.lst"), ctx.ui);
-  ChoosePriceList(ctx);
   ChooseMenuAndShoppingList(s);
   s.cookbook.paths.qkf = ChooseStartupCookbook(ctx);
 }

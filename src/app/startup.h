@@ -18,7 +18,7 @@ class Ui;
 bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui);
 
 // Settings defaults, "mjt.ini", the window table, the toolbar style, "mjt.ver",
-// the colours, the price list, menu plan and shopping list, and the choice of
+// the colours, the menu plan and shopping list, and the choice of
 // the start-up cookbook (asking for one or creating one when it is missing).
 void StartupInit(Context& ctx);
 

@@ -23,6 +23,7 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+  static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
  private:
   std::string path_;
