@@ -10,24 +10,42 @@
 #include "app/settings.h"
 #include "app/window_table.h"
 #include "store/cookbook_paths.h"
+#include "store/image_index.h"
+#include "store/limits.h"
+#include "store/recipe_index.h"
 
 namespace mj {
 
 inline constexpr std::string_view kVersionText = "5.19";
-inline constexpr int kMaxRecipes = 32000;
-inline constexpr int kMaxIngredients = 100;
-inline constexpr int kMaxCategories = 200;
-inline constexpr int kListWindowSize = 1000;
-inline constexpr std::string_view kRecipeNumberSeparator = "\t\t\t\t";
 
-// The open cookbook. Its per-recipe tables join here as they are built.
+// The per-recipe tables of a cookbook. Element n - 1 of each belongs to
+// recipe n, in every table at once.
+struct RecipeTables {
+  RecipeTable RT;
+  std::vector<std::string> categoryFlags;  // 200 "0"/"1" characters each
+  std::string RTag;                        // one '0'/'1' per recipe
+  ImageTable MT;
+  std::string searchFlags;  // one '0'/'1' per recipe while a search result is active
+};
+
+// The open cookbook.
 struct CookbookState {
   CookbookPaths paths;
   int NumRecipe = 0;
+  RecipeTables tables;
+  std::vector<std::string> categoryNames;
   // The recipe-list display window.
   int listFirst = 1;
   int listLast = kListWindowSize;
   std::string selectedCategory;
+};
+
+// A cookbook read beside the open one (merge, transfer, cross-cookbook search).
+struct SecondCookbook {
+  CookbookPaths paths;
+  int count = 0;
+  std::vector<std::string> categoryNames;
+  RecipeTables tables;  // RT2, RTag2, MT2
 };
 
 struct AppState {
@@ -37,6 +55,7 @@ struct AppState {
   RecentCookbooks recent;
   ColorTable colors;
   CookbookState cookbook;
+  SecondCookbook second;
   std::string lastLoadedCookbook;
   std::string lastOpenedCookbook;
   std::string priceListPath;

@@ -20,6 +20,9 @@ class Shell {
   virtual void ShowRecipeList() {}
   virtual void CloseRecipeList() {}
   virtual void CloseRecipeEditor() {}
+  // Closes the windows that list the open cookbook's recipes (menu editor,
+  // recipe list, merge, recipe printing, categories) before it is rebuilt.
+  virtual void CloseCookbookWindows() {}
   // A new cookbook is open: windows listing its categories reload them.
   virtual void CookbookOpened() {}
   // Annotation mode: the cookbook browser in its "newCB" or "openCB" role.

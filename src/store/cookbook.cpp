@@ -10,6 +10,8 @@
 #include "platform/ui.h"
 #include "store/cookbook_file.h"
 #include "store/cookbook_names.h"
+#include "store/recipe_index.h"
+#include "store/recipe_tables_io.h"
 
 namespace mj {
 namespace {
@@ -32,6 +34,21 @@ void RemoveStaleCompanions(const CookbookPaths& paths) {
     RemoveFile(*p);
 }
 
+// Categories, tags and pictures of every recipe; a missing or short file
+// reads as none, and a missing image index is written so that it exists.
+void LoadRecipeTables(CookbookState& book, Ui& ui) {
+  try {
+    book.tables.categoryFlags = ReadCategoryFlags(book.paths.cdx, book.NumRecipe);
+    book.tables.RTag = ReadTags(book.paths.tag, book.NumRecipe);
+    const bool hadImageIndex = FileExists(book.paths.imx);
+    book.tables.MT = ReadImagePointers(book.paths.imx, book.NumRecipe);
+    if (!hadImageIndex) WriteImagePointers(book.paths.imx, book.tables.MT);
+  } catch (const FileError& e) {
+    ui.Message("VB Error " + std::to_string(e.number()) + " reading cookbook in path " +
+               std::string(kBreak) + book.paths.qkf);
+  }
+}
+
 }  // namespace
 
 bool LoadCookbook(Context& ctx, ListMode mode, const std::string& path, Show show) {
@@ -42,8 +59,17 @@ bool LoadCookbook(Context& ctx, ListMode mode, const std::string& path, Show sho
   book.paths = SetCookbookPaths(path);
   book.NumRecipe = *count;
   if (book.NumRecipe > 0) {
-    if (!FileExists(book.paths.idx)) ctx.ui.Message(book.paths.idx + " not read!");
+    if (FileExists(book.paths.idx))
+      LoadRecipeIndex(book.paths.idx, book.NumRecipe, book.tables.RT, ctx.ui);
+    else
+      ctx.ui.Message(book.paths.idx + " not read!");
     if (!FileExists(book.paths.cdx)) ctx.ui.Message(book.paths.cdx + " not read!");
+    LoadRecipeTables(book, ctx.ui);
+  }
+  try {
+    if (FileExists(book.paths.cli)) book.categoryNames = ReadCategoryNames(book.paths.cli);
+  } catch (const FileError& e) {
+    ctx.ui.Message("VB Error " + std::to_string(e.number()) + " reading " + book.paths.cli);
   }
   if (show == Show::kNoShow) return true;
   ctx.state.recent.Add(path);
@@ -69,7 +95,18 @@ bool WriteEmptyCookbook(const std::string& path, const std::string& note, Ui& ui
                " writing header on new cookbook in path " + std::string(kBreak) + path);
     return false;
   }
-  return WriteNewCookHeader(path, note, ui);
+  if (!WriteNewCookHeader(path, note, ui)) return false;
+  // The category list and index exist from the start.
+  try {
+    const CookbookPaths paths = SetCookbookPaths(path);
+    WriteCategoryNames(paths.cli, {});
+    WriteCategoryFlags(paths.cdx, {});
+  } catch (const FileError& e) {
+    ui.Message("VB Error " + std::to_string(e.number()) +
+               " writing header on new cookbook in path " + std::string(kBreak) + path);
+    return false;
+  }
+  return true;
 }
 
 bool CreateCookbook(Context& ctx, const std::string& path, Show show, const std::string& note,

@@ -5,6 +5,7 @@
 #include "base/fixed_record_file.h"
 #include "base/text.h"
 #include "platform/ui.h"
+#include "store/limits.h"
 
 namespace mj {
 namespace {
@@ -24,8 +25,10 @@ CookbookHeader ReadHeaderRecord(const std::string& path) {
   const FixedRecordFile file(path, kRecordLength, FixedRecordFile::Mode::kRead);
   const std::string bytes = file.Read(1);
   if (bytes.size() < kRecordLength) throw FileError(kErrInputPastEnd, path);
-  if (KindOf(bytes) != 'B') throw FileError(kErrInvalidFileFormat, path);
-  return UnpackHeader(bytes);
+  const CookbookHeader header = UnpackHeader(bytes);
+  if (KindOf(bytes) != 'B' || header.recipeCount < 0 || header.recipeCount > kMaxRecipes)
+    throw FileError(kErrInvalidFileFormat, path);
+  return header;
 }
 
 }  // namespace

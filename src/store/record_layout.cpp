@@ -134,7 +134,7 @@ DirectionRecord UnpackDirection(std::string_view bytes) {
   RecordReader in(bytes);
   in.At(1);
   DirectionRecord r;
-  r.text = in.Text(kDirectionWidth);
+  r.text = in.RawText(kDirectionWidth);  // a cut line keeps its blanks
   r.link = in.Int32();
   return r;
 }

@@ -1,0 +1,136 @@
+#include "store/recipe_delete.h"
+
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "base/file_error.h"
+#include "base/fixed_record_file.h"
+#include "base/text.h"
+#include "platform/ui.h"
+#include "store/image_library.h"
+#include "store/recipe_tables_io.h"
+#include "store/record_layout.h"
+
+namespace mj {
+namespace {
+
+std::string DeleteErrorMessage(const FileError& e) {
+  std::string text = "VB Error " + std::to_string(e.number()) + " in DeleteRecipes routine.";
+  if (e.number() == kErrBadRecordNumber) text += " Bad record number (=0?)";
+  if (e.number() == kErrPathFileAccess)
+    text += " You cannot save a recipe using MJT over a network without read AND write access.";
+  return text;
+}
+
+// A recipe may be released only when its head and last direction records are
+// where the index says; releasing anything else would tangle the free chain.
+void CheckChainEnds(const FixedRecordFile& file, const RecipeIndexEntry& entry, Ui& ui) {
+  if (entry.L == 0) {
+    ui.Message("Error in DeleteRecipe... RT(J).L=0");
+    throw FileError(kErrBadRecordNumber, file.path());
+  }
+  if (entry.head < 2 || KindOf(file.Read(entry.head)) != 'R' || KindOf(file.Read(entry.L)) != 'D')
+    throw FileError(kErrBadRecordNumber, file.path());
+}
+
+template <typename Table>
+void Compact(Table& table, const std::vector<bool>& deleted) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (i >= deleted.size() || !deleted[i]) table[kept++] = table[i];
+  table.resize(kept);
+}
+
+}  // namespace
+
+bool DeleteRecipes(AppState& state, std::vector<int> numbers, Ui& ui) {
+  CookbookState& book = state.cookbook;
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  if (numbers.empty()) return true;
+  for (int J : numbers) {
+    if (J < 1 || J > book.NumRecipe || J > static_cast<int>(book.tables.RT.size())) {
+      ui.Message("Recipe number out of range. Nothing deleted! J,NumRecipe=" + std::to_string(J) +
+                 " " + std::to_string(book.NumRecipe));
+      return false;
+    }
+  }
+  WaitCursor wait(ui);
+  const int count = static_cast<int>(numbers.size());
+  std::unique_ptr<Progress> progress;
+  if (count > 10) progress = ui.StartProgress("Deleting Recipes", "One moment please...", false);
+
+  const int oldCount = book.NumRecipe;
+  std::vector<bool> deleted(static_cast<std::size_t>(oldCount), false);
+  bool ok = true;
+  try {
+    FixedRecordFile file(book.paths.qkf, kRecordLength, FixedRecordFile::Mode::kReadWrite);
+    for (int J : numbers) CheckChainEnds(file, book.tables.RT[static_cast<std::size_t>(J - 1)], ui);
+    int c = oldCount;
+    for (int i = 1; i <= count; ++i) {
+      const int J = numbers[static_cast<std::size_t>(i - 1)];
+      const RecipeIndexEntry& entry = book.tables.RT[static_cast<std::size_t>(J - 1)];
+      if (progress && i % 5 == 0) {
+        progress->SetPercent(70 * i / count);
+        progress->SetStatus("# deleted = " + std::to_string(i) + "/" + std::to_string(count));
+      }
+      CookbookHeader header = UnpackHeader(file.Read(1));
+      if (header.recipeCount != c)
+        ui.Message(
+            "in DeleteRecipe, NRecipe from cookbook does not match NumRecip! "
+            "NRecipe, NumRecip=" +
+            std::to_string(header.recipeCount) + " " + std::to_string(c));
+      std::string head = file.Read(entry.head);
+      head[0] = 'X';
+      file.Write(entry.head, head);
+      const std::size_t k = static_cast<std::size_t>(J - 1);
+      if (k < book.tables.MT.size() && book.tables.MT[k].count > 0)
+        MarkImageDeleted(book.paths.ima, book.tables.MT[k]);
+      // The released chain goes in front of the free chain.
+      DirectionRecord last = UnpackDirection(file.Read(entry.L));
+      last.link = header.freeHead;
+      file.Write(entry.L, Pack(last));
+      header.freeHead = entry.head;
+      header.recipeCount = c - 1;
+      file.Write(1, Pack(header));
+      deleted[k] = true;
+      --c;
+    }
+  } catch (const FileError& e) {
+    ui.Message(DeleteErrorMessage(e));
+    ok = false;
+  }
+
+  // Whatever was released leaves every table in the same step.
+  const int released = static_cast<int>(std::count(deleted.begin(), deleted.end(), true));
+  if (released == 0) return false;
+  if (progress) progress->SetStatus("Updating indexes...");
+  RecipeTables& t = book.tables;
+  Compact(t.RT, deleted);
+  Compact(t.categoryFlags, deleted);
+  Compact(t.RTag, deleted);
+  Compact(t.MT, deleted);
+  Compact(t.searchFlags, deleted);
+  book.NumRecipe = oldCount - released;
+  try {
+    if (progress) progress->SetStatus("Saving cookbook index...");
+    RewriteRecipeIndex(book.paths.idx, t.RT);
+    if (progress) progress->SetStatus("Saving category index...");
+    WriteCategoryFlags(book.paths.cdx, t.categoryFlags);
+    if (progress) progress->SetStatus("Saving tagged list...");
+    WriteTags(book.paths.tag, t.RTag);
+    if (progress) progress->SetStatus("Saving image index...");
+    WriteImagePointers(book.paths.imx, t.MT);
+    FixedRecordFile file(book.paths.qkf, kRecordLength, FixedRecordFile::Mode::kReadWrite);
+    CookbookHeader header = UnpackHeader(file.Read(1));
+    header.firstRecipe = t.RT.empty() ? 0 : t.RT.front().head;
+    file.Write(1, Pack(header));
+  } catch (const FileError& e) {
+    ui.Message(DeleteErrorMessage(e));
+    ok = false;
+  }
+  if (progress) progress->SetPercent(100);
+  return ok;
+}
+
+}  // namespace mj

@@ -1,0 +1,17 @@
+#pragma once
+// Deleting recipes: their record chains go to the front of the free chain and
+// every per-recipe table closes the gap, so that the same number keeps naming
+// the same recipe in each.
+#include <vector>
+
+namespace mj {
+
+struct AppState;
+class Ui;
+
+// Deletes the recipes of the open cookbook with these numbers (any order;
+// duplicates count once). False after the message; nothing is deleted when a
+// number is out of range or a recipe's chain is not where its index says.
+bool DeleteRecipes(AppState& state, std::vector<int> numbers, Ui& ui);
+
+}  // namespace mj

@@ -1,0 +1,45 @@
+#pragma once
+// The per-recipe files beside the record file: category flags (".cdx", one
+// 200-character record per recipe), tags (".tag", one "0"/"1" line per
+// recipe) and image pointers (".imx"). Every function throws FileError.
+#include <string>
+#include <vector>
+
+#include "store/image_index.h"
+
+namespace mj {
+
+struct RecipeTables;
+
+inline constexpr std::size_t kCategoryRecordLength = 200;
+
+// Missing records (or a missing file) read as no categories.
+std::vector<std::string> ReadCategoryFlags(const std::string& cdxPath, int count);
+void WriteCategoryFlags(const std::string& cdxPath, const std::vector<std::string>& flags);
+// Missing lines (or a missing file) read as untagged.
+std::string ReadTags(const std::string& tagPath, int count);
+void WriteTags(const std::string& tagPath, const std::string& tags);
+
+// The image pointers, 8 bytes each from the start of the file.
+inline constexpr std::size_t kImagePointerLength = 8;
+std::string PackImagePointer(const ImagePointer& p);
+std::string PackCategoryFlags(const std::string& flags);
+ImageTable ReadImagePointers(const std::string& imxPath, int count);
+void WriteImagePointers(const std::string& imxPath, const ImageTable& MT);
+
+// The category list (".cli"): a count line, then the names in quotes.
+std::vector<std::string> ReadCategoryNames(const std::string& cliPath);
+void WriteCategoryNames(const std::string& cliPath, const std::vector<std::string>& names);
+
+// What a recipe carries beside its records.
+struct RecipeExtras {
+  std::string categoryFlags = std::string(kCategoryRecordLength, '0');
+  char tag = '0';
+  ImagePointer image;
+  char searchFlag = '0';
+};
+// Gives recipe n its entries in every table (growing them to n).
+void SetRecipeExtras(RecipeTables& tables, int n, const RecipeExtras& extras);
+RecipeExtras ExtrasOf(const RecipeTables& tables, int n);
+
+}  // namespace mj

@@ -1,0 +1,58 @@
+#pragma once
+// Writing recipes: the one writer of recipe records appends a recipe as the
+// new last entry; a changed recipe is deleted and appended again.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "store/recipe.h"
+#include "store/recipe_tables_io.h"
+
+namespace mj {
+
+struct AppState;
+class Ui;
+
+// The directions text cut every 75 characters; an empty text is one line of
+// a single space. nullopt after "Recipe directions exceed MJT limit." when it
+// needs more than 200 lines.
+std::optional<DirectionLines> CutDirections(const std::string& text, Ui& ui);
+// The directions window's text as lines; nullopt (the old lines stay) when it
+// is too long, after the message.
+std::optional<DirectionLines> SplitDirections(const std::string& text, Ui& ui);
+
+class FixedRecordFile;
+
+// Appends recipes to the open cookbook. One appender serves a batch (an
+// import, a transfer, a defrag) and keeps the cookbook's files open for it,
+// so that each recipe costs only its own writes.
+class RecipeAppender {
+ public:
+  RecipeAppender(AppState& state, Ui& ui);
+  ~RecipeAppender();
+  // Writes the recipe as recipe NumRecipe + 1: records first, then its index
+  // entry, then the header, then its per-recipe entries (`extras`). Trims the
+  // buffer's texts as stored. False after the message.
+  bool Append(Recipe& recipe, const DirectionLines& lines, const RecipeExtras& extras = {});
+
+ private:
+  void OpenFiles();
+  void AppendTables(int n, const RecipeExtras& extras);
+  AppState& state_;
+  Ui& ui_;
+  std::unique_ptr<FixedRecordFile> qkf_, idx_, cdx_, imx_, tag_;
+};
+
+// One recipe appended on its own.
+bool AppendRecipe(AppState& state, Recipe& recipe, const DirectionLines& lines, Ui& ui,
+                  const RecipeExtras& extras = {});
+
+// The store side of saving the recipe being edited: an existing recipe J
+// (0 for a new one) is deleted and appended again with its tag, categories,
+// picture and search flag. A new recipe takes `newCategoryFlags` when its
+// categories were set before the save. Gives the recipe's new number.
+std::optional<int> StoreEditedRecipe(AppState& state, int J, Recipe& recipe,
+                                     const DirectionLines& lines, Ui& ui,
+                                     const std::optional<std::string>& newCategoryFlags = {});
+
+}  // namespace mj
