@@ -12,9 +12,8 @@ void RecordWriter::Put(std::string_view raw) {
 }
 
 RecordWriter& RecordWriter::Text(std::string_view value, std::size_t width) {
-  std::string field(width, ' ');
-  std::copy_n(value.data(), std::min(width, value.size()), field.begin());
-  Put(field);
+  // The record starts as blanks, so only the value's own characters are copied.
+  Put(value.substr(0, width));
   pos_ += width;
   return *this;
 }

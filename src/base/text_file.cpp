@@ -69,7 +69,9 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, const std:
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+  // The rename makes the complete copy the file in one step; the old one is
+  // never half-overwritten.
+  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
     errno = err;

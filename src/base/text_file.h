@@ -13,7 +13,7 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 std::vector<std::string> SplitLines(std::string_view content);
 
 // Writes the lines, each ended by CR LF, to a temporary file in the same
-// folder, flushes it and renames it over the target. Throws FileError; the
+// folder and renames it over the target. Throws FileError; the
 // target is then unchanged.
 // `tempPath` names the temporary file where the program has a name for it.
 void WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines,

@@ -17,6 +17,7 @@ const std::vector<Verb>& Verbs() {
   static const std::vector<Verb> verbs = [] {
     std::vector<Verb> all;
     for (auto& v : CookbookVerbs()) all.push_back(v);
+    for (auto& v : RecipeVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

@@ -26,6 +26,7 @@ struct Verb {
 
 const std::vector<Verb>& Verbs();
 std::vector<Verb> CookbookVerbs();
+std::vector<Verb> RecipeVerbs();
 
 // Prints to stdout in UTF-8.
 void PrintLine(const std::string& coreText);

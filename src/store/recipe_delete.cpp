@@ -80,12 +80,13 @@ bool DeleteRecipes(AppState& state, std::vector<int> numbers, Ui& ui) {
             "in DeleteRecipe, NRecipe from cookbook does not match NumRecip! "
             "NRecipe, NumRecip=" +
             std::to_string(header.recipeCount) + " " + std::to_string(c));
-      std::string head = file.Read(entry.head);
-      head[0] = 'X';
-      file.Write(entry.head, head);
+      // The picture is marked first: a failure there leaves the recipe whole.
       const std::size_t k = static_cast<std::size_t>(J - 1);
       if (k < book.tables.MT.size() && book.tables.MT[k].count > 0)
         MarkImageDeleted(book.paths.ima, book.tables.MT[k]);
+      std::string head = file.Read(entry.head);
+      head[0] = 'X';
+      file.Write(entry.head, head);
       // The released chain goes in front of the free chain.
       DirectionRecord last = UnpackDirection(file.Read(entry.L));
       last.link = header.freeHead;

@@ -4,6 +4,7 @@
 #include "base/file_error.h"
 #include "base/mapped_file.h"
 #include "base/paths.h"
+#include "base/record.h"
 #include "base/text.h"
 #include "platform/ui.h"
 #include "store/record_layout.h"
@@ -29,6 +30,21 @@ const RecipeIndexEntry& EntryOf(const AppState& state, Rtx rtx, int J, const std
   const RecipeTable& table = TableOf(state, rtx);
   if (J > static_cast<int>(table.size())) throw FileError(kErrBadRecordNumber, path);
   return table[static_cast<std::size_t>(J - 1)];
+}
+
+// NRecipe of the header, without unpacking the rest of it.
+int RecipeCountOf(std::string_view headerBytes) {
+  RecordReader in(headerBytes);
+  in.At(9);
+  return in.Int32();
+}
+
+NutritionLink NutritionLinkOf(const QuantityRecord& r) {
+  NutritionLink link;
+  if (!r.databaseLetter.empty()) link.database = r.databaseLetter;
+  link.food = std::atoi(r.foodNumber.c_str());
+  if (!r.measureCode.empty()) link.measure = r.measureCode;
+  return link;
 }
 
 }  // namespace
@@ -58,9 +74,9 @@ std::string_view RecipeReader::Record(std::int64_t n) const {
 }
 
 void RecipeReader::ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, Ui& ui) const {
-  const CookbookHeader header = UnpackHeader(Record(1));
-  if (J < 1 || J > header.recipeCount) return;
-  CountOf(state, rtx) = header.recipeCount;
+  const int recipeCount = RecipeCountOf(Record(1));
+  if (J < 1 || J > recipeCount) return;
+  CountOf(state, rtx) = recipeCount;
   std::string entryName;
   int ingredientCount = 0;
   try {
@@ -72,31 +88,31 @@ void RecipeReader::ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, 
     ingredientCount = head.ingredientCount;
     if (ingredientCount < 0 || ingredientCount > kMaxIngredients)
       throw FileError(kErrBadRecordNumber, path_);
-    Recipe read;
-    read.title = head.title;
-    read.categoryCount = head.categoryCount;
-    const RecipeInfoRecord info = UnpackRecipeInfo(Record(entry.info));
-    read.contributor = info.contributor;
-    read.yield = info.yield;
-    read.prepTime = info.prepTime;
-    read.ingredients.resize(static_cast<std::size_t>(ingredientCount));
+    // The buffer is filled in place (a scan reuses its strings); what was
+    // read before a failure stays in it.
+    recipe.title = head.title;
+    recipe.categoryCount = head.categoryCount;
+    RecipeInfoRecord info = UnpackRecipeInfo(Record(entry.info));
+    recipe.contributor = std::move(info.contributor);
+    recipe.yield = std::move(info.yield);
+    recipe.prepTime = std::move(info.prepTime);
+    recipe.ingredients.resize(static_cast<std::size_t>(ingredientCount));
     std::int32_t link = entry.ingredients;
-    for (auto& line : read.ingredients) {
-      const IngredientRecord r = UnpackIngredient(Record(link));
-      line.ingredient = r.ingredient;
-      line.unit = r.unit;
+    for (auto& line : recipe.ingredients) {
+      IngredientRecord r = UnpackIngredient(Record(link));
+      line.ingredient = std::move(r.ingredient);
+      line.unit = std::move(r.unit);
       link = r.link;
     }
     link = entry.quantities;
     std::int32_t kept = 0;
-    for (auto& line : read.ingredients) {
-      const QuantityRecord r = UnpackQuantity(Record(link));
-      line.quantity = r.quantity;
-      line.preparation = r.preparation;
-      line.link = NutritionLink::FromText(r.databaseLetter + r.foodNumber + "^" + r.measureCode);
+    for (auto& line : recipe.ingredients) {
+      QuantityRecord r = UnpackQuantity(Record(link));
+      line.quantity = std::move(r.quantity);
+      line.preparation = std::move(r.preparation);
+      line.link = NutritionLinkOf(r);
       kept = link = r.link;
     }
-    recipe = std::move(read);
     if (ingredientCount > 0 && kept != entry.directions)
       ui.Message(
           "At end of recipe ingredients, record link does not match pointer table link.  Recipe "
@@ -123,10 +139,10 @@ void RecipeReader::ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, 
 
 void RecipeReader::ReadDirections(AppState& state, int J, Rtx rtx, DirectionLines& lines,
                                   Ui& ui) const {
-  const CookbookHeader header = UnpackHeader(Record(1));
-  if (J < 1 || J > header.recipeCount) {
+  const int recipeCount = RecipeCountOf(Record(1));
+  if (J < 1 || J > recipeCount) {
     ui.Message("Recipe number out of range (J>Nrecipe or J<1) J=" + std::to_string(J) +
-               " Nrecipe=" + std::to_string(header.recipeCount));
+               " Nrecipe=" + std::to_string(recipeCount));
     return;
   }
   std::string entryName;
@@ -139,13 +155,14 @@ void RecipeReader::ReadDirections(AppState& state, int J, Rtx rtx, DirectionLine
     if (head.kind != 'R' || head.directionCount < 0 || head.directionCount > kMaxDirectionLines)
       throw FileError(kErrBadRecordNumber, path_);
     const int rnd = head.directionCount;
-    lines.assign(static_cast<std::size_t>(rnd), std::string());
+    lines.resize(static_cast<std::size_t>(rnd));
     std::int32_t link = entry.directions;
     for (int i = 1; i <= rnd; ++i) {
       reading = link;
-      const DirectionRecord r = UnpackDirection(Record(link));
-      lines[static_cast<std::size_t>(i - 1)] = r.text;
-      link = r.link;
+      const std::string_view record = Record(link);
+      lines[static_cast<std::size_t>(i - 1)].assign(
+          record.substr(std::min<std::size_t>(1, record.size()), kDirectionWidth));
+      link = LinkOf(record);
       if (link == 0 && i < rnd) {
         ui.Message("End of directions link found for recipe:" + std::string(kBreak) + entry.name +
                    std::string(kBreak) + "but more directions left." + std::string(kBreak) +

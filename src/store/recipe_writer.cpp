@@ -1,5 +1,8 @@
 #include "store/recipe_writer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/app_state.h"
 #include "base/file_error.h"
 #include "base/fixed_record_file.h"
@@ -14,38 +17,6 @@
 
 namespace mj {
 namespace {
-
-// Records handed out by FindLink and their bytes, written in runs of
-// consecutive numbers so that a fresh chain costs one write.
-class ChainWriter {
- public:
-  ChainWriter(CookbookHeader& header, FixedRecordFile& file, Ui& ui)
-      : header_(header), file_(file), ui_(ui) {}
-
-  // Allocates the next record; the record's link is the following one's.
-  std::optional<RecordLink> Next() { return FindLink(header_, file_, ui_); }
-  void Put(std::int32_t record, std::string bytes) {
-    records_.emplace_back(record, std::move(bytes));
-  }
-
-  void Flush() {
-    std::size_t i = 0;
-    while (i < records_.size()) {
-      std::size_t j = i + 1;
-      std::string run = records_[i].second;
-      while (j < records_.size() && records_[j].first == records_[j - 1].first + 1)
-        run += records_[j++].second;
-      file_.Write(records_[i].first, run);
-      i = j;
-    }
-  }
-
- private:
-  CookbookHeader& header_;
-  FixedRecordFile& file_;
-  Ui& ui_;
-  std::vector<std::pair<std::int32_t, std::string>> records_;
-};
 
 void TrimAsStored(Recipe& recipe) {
   recipe.title = Trim(recipe.title).substr(0, kTitleWidth);
@@ -82,8 +53,43 @@ std::optional<DirectionLines> SplitDirections(const std::string& text, Ui& ui) {
   return CutDirections(text, ui);
 }
 
-RecipeAppender::RecipeAppender(AppState& state, Ui& ui) : state_(state), ui_(ui) {}
-RecipeAppender::~RecipeAppender() = default;
+// What a group holds until it is written: record bytes by record number,
+// and the first recipe number of the group with its index, category, image
+// and tag bytes in number order.
+struct RecipeAppender::Pending {
+  std::vector<std::pair<std::int32_t, std::string>> records;
+  int firstRecipe = 0;
+  std::string idx, cdx, imx, tag;
+  bool empty() const { return firstRecipe == 0; }
+};
+
+namespace {
+constexpr int kGroupSize = 256;
+
+// Writes records in runs of consecutive numbers: a fresh chain is one write.
+void WriteRecords(FixedRecordFile& file,
+                  std::vector<std::pair<std::int32_t, std::string>>& records) {
+  std::sort(records.begin(), records.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string run;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    run += records[i].second;
+    if (i + 1 == records.size() || records[i + 1].first != records[i].first + 1) {
+      const std::int32_t first =
+          records[i].first - static_cast<std::int32_t>(run.size() / kRecordLength) + 1;
+      file.Write(first, run);
+      run.clear();
+    }
+  }
+}
+}  // namespace
+
+RecipeAppender::RecipeAppender(AppState& state, Ui& ui)
+    : state_(state), ui_(ui), pending_(std::make_unique<Pending>()) {}
+
+RecipeAppender::~RecipeAppender() {
+  Finish();
+}
 
 void RecipeAppender::OpenFiles() {
   if (qkf_) return;
@@ -108,13 +114,57 @@ void RecipeAppender::OpenFiles() {
     WriteTags(paths.tag, tags);
     tag_ = std::make_unique<FixedRecordFile>(paths.tag, 3, FixedRecordFile::Mode::kReadWrite);
   }
+  const std::string headerBytes = qkf_->Read(1);
+  if (headerBytes.size() < kRecordLength || KindOf(headerBytes) != 'B')
+    throw FileError(kErrInvalidFileFormat, paths.qkf);
+  header_ = UnpackHeader(headerBytes);
 }
 
-void RecipeAppender::AppendTables(int n, const RecipeExtras& extras) {
-  SetRecipeExtras(state_.cookbook.tables, n, extras);
-  cdx_->Write(n, PackCategoryFlags(extras.categoryFlags));
-  imx_->Write(n, PackImagePointer(extras.image));
-  tag_->Write(n, std::string(1, extras.tag) + "\r\n");
+void RecipeAppender::WriteGroup() {
+  Pending& p = *pending_;
+  if (p.empty()) return;
+  WriteRecords(*qkf_, p.records);
+  idx_->Write(p.firstRecipe, p.idx);
+  cdx_->Write(p.firstRecipe, p.cdx);
+  imx_->Write(p.firstRecipe, p.imx);
+  tag_->Write(p.firstRecipe, p.tag);
+  header_->firstRecipe = state_.cookbook.tables.RT.front().head;
+  qkf_->Write(1, Pack(*header_));
+  *pending_ = Pending{};
+}
+
+bool RecipeAppender::Fail(const FileError& e) {
+  if (!pending_->empty()) {
+    const int written = pending_->firstRecipe - 1;
+    RecipeTables& t = state_.cookbook.tables;
+    t.RT.resize(static_cast<std::size_t>(written));
+    t.categoryFlags.resize(static_cast<std::size_t>(written));
+    t.RTag.resize(static_cast<std::size_t>(written));
+    t.MT.resize(static_cast<std::size_t>(written));
+    if (t.searchFlags.size() > static_cast<std::size_t>(written))
+      t.searchFlags.resize(static_cast<std::size_t>(written));
+    state_.cookbook.NumRecipe = written;
+    *pending_ = Pending{};
+  }
+  header_.reset();
+  qkf_.reset();
+  std::string text = "VB Error " + std::to_string(e.number()) + " in AppendRecipe." +
+                     std::string(kBreak) + state_.cookbook.paths.qkf;
+  if (e.number() == kErrPathFileAccess)
+    text += std::string(kBreak) +
+            "If you are using a cookbook on the network, make sure you have read AND write access.";
+  ui_.Message(text);
+  return false;
+}
+
+bool RecipeAppender::Finish() {
+  if (pending_->empty()) return true;
+  try {
+    WriteGroup();
+    return true;
+  } catch (const FileError& e) {
+    return Fail(e);
+  }
 }
 
 bool RecipeAppender::Append(Recipe& recipe, const DirectionLines& lines,
@@ -134,82 +184,82 @@ bool RecipeAppender::Append(Recipe& recipe, const DirectionLines& lines,
     return false;
   }
   TrimAsStored(recipe);
-  const std::string& path = book.paths.qkf;
   try {
     OpenFiles();
-    const std::string headerBytes = qkf_->Read(1);
-    if (headerBytes.size() < kRecordLength || KindOf(headerBytes) != 'B')
-      throw FileError(kErrInvalidFileFormat, path);
-    CookbookHeader header = UnpackHeader(headerBytes);
+    CookbookHeader header = *header_;
     const int number = header.recipeCount + 1;
     header.recipeCount = number;
     recipe.categoryCount = static_cast<std::int16_t>(book.categoryNames.size());
 
-    ChainWriter chain(header, *qkf_, ui_);
+    std::vector<std::pair<std::int32_t, std::string>> records;
     RecipeIndexEntry entry;
     entry.name = recipe.title;
+    // Each record links to the one FindLink hands out next.
+    const auto allocate = [&]() -> std::optional<RecordLink> {
+      return FindLink(header, *qkf_, ui_);
+    };
     const auto n = static_cast<std::int16_t>(recipe.ingredients.size());
     const auto rnd = static_cast<std::int16_t>(directions.size());
-    auto link = chain.Next();
+    auto link = allocate();
     if (!link) return false;
     entry.head = link->record;
-    chain.Put(link->record,
-              Pack(RecipeHeadRecord{'R', recipe.title, recipe.categoryCount, n, rnd, link->next}));
-    if (!(link = chain.Next())) return false;
+    records.emplace_back(
+        link->record,
+        Pack(RecipeHeadRecord{'R', recipe.title, recipe.categoryCount, n, rnd, link->next}));
+    if (!(link = allocate())) return false;
     entry.info = link->record;
-    chain.Put(link->record, Pack(RecipeInfoRecord{Trim(recipe.contributor), Trim(recipe.yield),
-                                                  Trim(recipe.prepTime), link->next}));
+    records.emplace_back(link->record,
+                         Pack(RecipeInfoRecord{Trim(recipe.contributor), Trim(recipe.yield),
+                                               Trim(recipe.prepTime), link->next}));
     for (std::size_t i = 0; i < recipe.ingredients.size(); ++i) {
       const IngredientLine& line = recipe.ingredients[i];
-      if (!(link = chain.Next())) return false;
+      if (!(link = allocate())) return false;
       if (i == 0) entry.ingredients = link->record;
-      chain.Put(link->record, Pack(IngredientRecord{line.ingredient, line.unit, link->next}));
+      records.emplace_back(link->record,
+                           Pack(IngredientRecord{line.ingredient, line.unit, link->next}));
     }
     for (std::size_t i = 0; i < recipe.ingredients.size(); ++i) {
       const IngredientLine& line = recipe.ingredients[i];
-      if (!(link = chain.Next())) return false;
+      if (!(link = allocate())) return false;
       if (i == 0) entry.quantities = link->record;
-      chain.Put(link->record, Pack(QuantityRecord{line.quantity, line.preparation,
-                                                  line.link.measure, line.link.database,
-                                                  std::to_string(line.link.food), link->next}));
+      records.emplace_back(
+          link->record,
+          Pack(QuantityRecord{line.quantity, line.preparation, line.link.measure,
+                              line.link.database, std::to_string(line.link.food), link->next}));
     }
     for (std::size_t i = 0; i < directions.size(); ++i) {
-      if (!(link = chain.Next())) return false;
+      if (!(link = allocate())) return false;
       if (i == 0) entry.directions = link->record;
       const bool last = i + 1 == directions.size();
       if (last) entry.L = link->record;
-      chain.Put(link->record, Pack(DirectionRecord{directions[i], last ? 0 : link->next}));
+      records.emplace_back(link->record,
+                           Pack(DirectionRecord{directions[i], last ? 0 : link->next}));
     }
-    // Records first, then the index entry, then the header: until the header
-    // is written the new records are unreachable and the cookbook unchanged.
-    chain.Flush();
-    idx_->Write(number, Pack(entry));
-    if (number == 1)
-      header.firstRecipe = entry.head;
-    else if (!book.tables.RT.empty())
-      header.firstRecipe = book.tables.RT.front().head;
-    qkf_->Write(1, Pack(header));
 
+    // The recipe is complete: it joins the group and the tables in memory.
+    Pending& p = *pending_;
+    if (p.empty()) p.firstRecipe = number;
+    std::move(records.begin(), records.end(), std::back_inserter(p.records));
+    p.idx += Pack(entry);
+    p.cdx += PackCategoryFlags(extras.categoryFlags);
+    p.imx += PackImagePointer(extras.image);
+    p.tag += std::string(1, extras.tag) + "\r\n";
+    *header_ = header;
     book.tables.RT.resize(static_cast<std::size_t>(number - 1));
     book.tables.RT.push_back(entry);
     book.NumRecipe = number;
-    AppendTables(number, extras);
+    SetRecipeExtras(book.tables, number, extras);
+    if (number - p.firstRecipe + 1 >= kGroupSize) WriteGroup();
   } catch (const FileError& e) {
-    std::string text =
-        "VB Error " + std::to_string(e.number()) + " in AppendRecipe." + std::string(kBreak) + path;
-    if (e.number() == kErrPathFileAccess)
-      text += std::string(kBreak) +
-              "If you are using a cookbook on the network, make sure you have read AND write "
-              "access.";
-    ui_.Message(text);
-    return false;
+    return Fail(e);
   }
   return true;
 }
 
 bool AppendRecipe(AppState& state, Recipe& recipe, const DirectionLines& lines, Ui& ui,
                   const RecipeExtras& extras) {
-  return RecipeAppender(state, ui).Append(recipe, lines, extras);
+  RecipeAppender appender(state, ui);
+  return appender.Append(recipe, lines, extras) && appender.Finish();
 }
 
 std::optional<int> StoreEditedRecipe(AppState& state, int J, Recipe& recipe,

@@ -7,6 +7,7 @@
 
 #include "store/recipe.h"
 #include "store/recipe_tables_io.h"
+#include "store/record_layout.h"
 
 namespace mj {
 
@@ -24,23 +25,38 @@ std::optional<DirectionLines> SplitDirections(const std::string& text, Ui& ui);
 class FixedRecordFile;
 
 // Appends recipes to the open cookbook. One appender serves a batch (an
-// import, a transfer, a defrag) and keeps the cookbook's files open for it,
-// so that each recipe costs only its own writes.
+// import, a transfer, a defrag): it keeps the cookbook's files open and
+// writes the recipes of a batch in groups. Each group is written records
+// first, then index entries and per-recipe entries, then the header, so the
+// cookbook on disk is always whole: a group cut short is unreachable.
 class RecipeAppender {
  public:
   RecipeAppender(AppState& state, Ui& ui);
+  // Writes what is still pending (see Finish).
   ~RecipeAppender();
-  // Writes the recipe as recipe NumRecipe + 1: records first, then its index
-  // entry, then the header, then its per-recipe entries (`extras`). Trims the
-  // buffer's texts as stored. False after the message.
+  RecipeAppender(const RecipeAppender&) = delete;
+  RecipeAppender& operator=(const RecipeAppender&) = delete;
+
+  // Adds the recipe as recipe NumRecipe + 1 with its per-recipe entries
+  // (`extras`); the tables in memory have it at once. Trims the buffer's
+  // texts as stored. False after the message.
   bool Append(Recipe& recipe, const DirectionLines& lines, const RecipeExtras& extras = {});
+  // Writes the pending group. False after the message.
+  bool Finish();
 
  private:
+  struct Pending;
   void OpenFiles();
-  void AppendTables(int n, const RecipeExtras& extras);
+  void WriteGroup();
+  // A group that could not be written leaves memory as the disk has it.
+  bool Fail(const struct FileError& e);
   AppState& state_;
   Ui& ui_;
   std::unique_ptr<FixedRecordFile> qkf_, idx_, cdx_, imx_, tag_;
+  // The header as this appender keeps it: nobody else writes the record file
+  // while a batch runs.
+  std::optional<CookbookHeader> header_;
+  std::unique_ptr<Pending> pending_;
 };
 
 // One recipe appended on its own.

@@ -1,0 +1,134 @@
+// marjolet-cli verbs on the recipes of a cookbook: list, show, delete, defrag.
+#include <cstdlib>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/text.h"
+#include "cli/verbs.h"
+#include "platform/ui.h"
+#include "store/cookbook.h"
+#include "store/defrag.h"
+#include "store/recipe_delete.h"
+#include "store/recipe_reader.h"
+
+namespace mj::cli {
+namespace {
+
+bool Load(Context& ctx, const std::string& path) {
+  return LoadCookbook(ctx, ListMode::kNoList, path, Show::kNoShow);
+}
+
+// Recipe numbers from the operands after the path; nullopt for a word that is
+// no number in range.
+std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Arguments& args) {
+  std::vector<int> numbers;
+  for (std::size_t i = 1; i < args.operands.size(); ++i) {
+    char* end = nullptr;
+    const long n = std::strtol(args.operands[i].c_str(), &end, 10);
+    if (*end != '\0' || n < 1 || n > ctx.state.cookbook.NumRecipe) {
+      ctx.ui.Message("No recipe number " + args.operands[i] + " in this cookbook (1 to " +
+                     std::to_string(ctx.state.cookbook.NumRecipe) + ").");
+      return std::nullopt;
+    }
+    numbers.push_back(static_cast<int>(n));
+  }
+  return numbers;
+}
+
+// Wraps text at blanks to lines of at most `width` characters.
+std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& word : Split(text, ' ')) {
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string Column(const std::string& text, std::size_t width) {
+  std::string out = text;
+  out.resize(std::max(width, text.size()), ' ');
+  return out;
+}
+
+int List(Context& ctx, const Arguments& args) {
+  if (args.operands.size() != 1) return kExitUsage;
+  if (!Load(ctx, args.operands[0])) return kExitFailed;
+  const RecipeTable& RT = ctx.state.cookbook.tables.RT;
+  for (std::size_t i = 0; i < RT.size(); ++i) PrintLine(std::to_string(i + 1) + "\t" + RT[i].name);
+  return kExitOk;
+}
+
+int ShowRecipe(Context& ctx, const Arguments& args) {
+  if (args.operands.size() != 2) return kExitUsage;
+  const std::string& path = args.operands[0];
+  if (!Load(ctx, path)) return kExitFailed;
+  const auto numbers = RecipeNumbers(ctx, args);
+  if (!numbers) return kExitFailed;
+  const int J = numbers->front();
+  Recipe recipe;
+  DirectionLines directions;
+  ReadaRecipe(ctx.state, path, J, Rtx::kRT, recipe, ctx.ui);
+  ReadDirections(ctx.state, path, J, Rtx::kRT, directions, ctx.ui);
+  PrintLine(recipe.title);
+  PrintLine(std::string(recipe.title.size(), '='));
+  if (!recipe.contributor.empty()) PrintLine("Contributor: " + recipe.contributor);
+  if (!recipe.yield.empty()) PrintLine("Yield: " + recipe.yield);
+  if (!recipe.prepTime.empty()) PrintLine("Preparation time: " + recipe.prepTime);
+  PrintLine("");
+  for (const IngredientLine& line : recipe.ingredients) {
+    std::string text =
+        Column(line.quantity, 8) + " " + Column(line.unit, 12) + " " + line.ingredient;
+    if (!line.preparation.empty()) text += " -- " + line.preparation;
+    PrintLine(Trim(text).empty() ? "" : text);
+  }
+  PrintLine("");
+  for (const std::string& line : Wrap(JoinDirections(directions), 75)) PrintLine(line);
+  return kExitOk;
+}
+
+int Delete(Context& ctx, const Arguments& args) {
+  if (args.operands.size() < 2) return kExitUsage;
+  if (!Load(ctx, args.operands[0])) return kExitFailed;
+  const auto numbers = RecipeNumbers(ctx, args);
+  if (!numbers) return kExitFailed;
+  if (!DeleteRecipes(ctx.state, *numbers, ctx.ui)) return kExitFailed;
+  PrintLine("deleted " + std::to_string(numbers->size()) + ", " +
+            std::to_string(ctx.state.cookbook.NumRecipe) + " recipes left");
+  return kExitOk;
+}
+
+int Defrag(Context& ctx, const Arguments& args) {
+  if (args.operands.size() != 1) return kExitUsage;
+  if (!Load(ctx, args.operands[0])) return kExitFailed;
+  const auto sizes = DefragCookbook(ctx, false, DefragMode::kQuiet);
+  if (!sizes) return kExitFailed;
+  char line[80];
+  std::snprintf(line, sizeof line, "size before: %.2f MB, after: %.2f MB", sizes->before,
+                sizes->after);
+  PrintLine(line);
+  return kExitOk;
+}
+
+}  // namespace
+
+std::vector<Verb> RecipeVerbs() {
+  return {
+      {"list", "list PATH", "print the number and name of every recipe", {}, List},
+      {"show", "show PATH N", "print recipe N as text", {}, ShowRecipe},
+      {"delete", "delete PATH N...", "delete recipes by number", {}, Delete},
+      {"defrag",
+       "defrag PATH",
+       "compact a cookbook, removing the space of deleted recipes",
+       {},
+       Defrag},
+  };
+}
+
+}  // namespace mj::cli
