@@ -5,7 +5,6 @@
 
 #include <cerrno>
 
-#include "base/cp1252.h"
 #include "base/file_error.h"
 #include "base/text_file.h"
 
@@ -26,7 +25,11 @@ std::string FileNameOnly(std::string_view path) {
 std::string FileStem(std::string_view path) {
   const std::string name = FileNameOnly(path);
   const std::size_t dot = name.rfind('.');
-  return UpperCase(dot == std::string::npos ? name : name.substr(0, dot));
+  std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+  // Only ASCII letters change: a file name's other bytes are UTF-8.
+  for (char& c : stem)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return stem;
 }
 
 std::string Extension(std::string_view path) {

@@ -11,7 +11,7 @@ std::string DirOnly(std::string_view path);
 // The part after the last "/".
 std::string FileNameOnly(std::string_view path);
 // The file name without its folder and without the part from its last "." on,
-// in upper case (as captions show it).
+// with its ASCII letters in upper case (as captions show it).
 std::string FileStem(std::string_view path);
 // The extension without its dot ("" when the file name has none).
 std::string Extension(std::string_view path);

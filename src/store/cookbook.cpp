@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "store/cookbook_file.h"
 #include "store/cookbook_names.h"
+#include "store/image_library.h"
 #include "store/recipe_index.h"
 #include "store/recipe_tables_io.h"
 
@@ -35,18 +36,16 @@ void RemoveStaleCompanions(const CookbookPaths& paths) {
 }
 
 // Categories, tags and pictures of every recipe; a missing or short file
-// reads as none, and a missing image index is written so that it exists.
+// reads as none.
 void LoadRecipeTables(CookbookState& book, Ui& ui) {
   try {
     book.tables.categoryFlags = ReadCategoryFlags(book.paths.cdx, book.NumRecipe);
     book.tables.RTag = ReadTags(book.paths.tag, book.NumRecipe);
-    const bool hadImageIndex = FileExists(book.paths.imx);
-    book.tables.MT = ReadImagePointers(book.paths.imx, book.NumRecipe);
-    if (!hadImageIndex) WriteImagePointers(book.paths.imx, book.tables.MT);
   } catch (const FileError& e) {
     ui.Message("VB Error " + std::to_string(e.number()) + " reading cookbook in path " +
                std::string(kBreak) + book.paths.qkf);
   }
+  GetImx(book.paths.imx, book.NumRecipe, book.tables.MT, ui);
 }
 
 }  // namespace

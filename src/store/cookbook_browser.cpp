@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::size_t kShortNameLength = 8;
 
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsUtf8Continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t CharacterCount(std::string_view name) {
   return static_cast<std::size_t>(
@@ -52,12 +54,11 @@ std::vector<CookbookListing> ListCookbooks(const std::string& folder, Ui& ui) {
   for (const auto& path : paths) {
     const auto header = ReadFullCookHeader(path, ui);
     if (!header) continue;
-    cookbooks.push_back(
-        {path, WithoutCookbookExtension(FileNameOnly(path)), header->recipeCount, Trim(header->note)});
+    cookbooks.push_back({path, WithoutCookbookExtension(FileNameOnly(path)), header->recipeCount,
+                         Trim(header->note)});
   }
-  std::sort(cookbooks.begin(), cookbooks.end(), [](const auto& a, const auto& b) {
-    return LowerCase(a.name) < LowerCase(b.name);
-  });
+  std::sort(cookbooks.begin(), cookbooks.end(),
+            [](const auto& a, const auto& b) { return LowerCase(a.name) < LowerCase(b.name); });
   return cookbooks;
 }
 

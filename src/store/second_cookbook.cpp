@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "platform/ui.h"
 #include "store/cookbook_file.h"
+#include "store/image_library.h"
 #include "store/recipe_tables_io.h"
 
 namespace mj {
@@ -31,15 +32,12 @@ bool LoadSecondCookbook(AppState& state, const std::string& path, Ui& ui) {
       WriteTags(second.paths.tag, std::string(static_cast<std::size_t>(second.count), '0'));
     }
     t.RTag = ReadTags(second.paths.tag, second.count);
-    const bool hadImageIndex = FileExists(second.paths.imx);
-    t.MT = ReadImagePointers(second.paths.imx, second.count);
-    if (!hadImageIndex && second.count > 0) WriteImagePointers(second.paths.imx, t.MT);
   } catch (const FileError& e) {
     ui.Message("VB Error " + std::to_string(e.number()) + " reading cookbook in path " +
                std::string(kBreak) + path);
     return false;
   }
-  return true;
+  return GetImx(second.paths.imx, second.count, t.MT, ui);
 }
 
 }  // namespace mj

@@ -19,6 +19,8 @@ struct SetIniCase {
   std::vector<std::string> messages;
 };
 
+void PrintTo(const SetIniCase& c, std::ostream* os) { *os << c.name; }
+
 class SetIniValueTest : public testing::TestWithParam<SetIniCase> {};
 
 TEST_P(SetIniValueTest, RewritesTheKeyLine) {

@@ -102,6 +102,8 @@ struct FindLinkCase {
   std::int32_t record, next, freeAfter, lastAfter;
 };
 
+void PrintTo(const FindLinkCase& c, std::ostream* os) { *os << c.name; }
+
 class FindLinkTest : public testing::TestWithParam<FindLinkCase> {};
 
 TEST_P(FindLinkTest, HandsOutFreeRecordsFirst) {

@@ -1,0 +1,51 @@
+#pragma once
+// The picture window of the recipe editor: shows a saved recipe's picture
+// and adds, replaces, edits or removes it.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace mj {
+
+struct Context;
+
+class frmBrowseGIF : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Starts the image editor on a file without waiting; false when it could
+  // not be started.
+  using EditorStarter = std::function<bool(const QString& program, const QString& file)>;
+
+  frmBrowseGIF(Context& ctx, int recipeNumber, QWidget* parent = nullptr);
+  ~frmBrowseGIF() override;
+  // Tests put a scripted starter in place of the real one.
+  void setEditorStarter(EditorStarter starter) { startEditor_ = std::move(starter); }
+
+ private:
+  void Browse();
+  void Accept();
+  void Remove();
+  void Edit();
+  // Puts the picture file on display; "" clears the picture area.
+  void ShowPicture(const std::string& file);
+  void SetPending(bool pending);
+
+  Context& ctx_;
+  int recipe_;
+  EditorStarter startEditor_;
+  std::string shown_;   // the file on display
+  std::string chosen_;  // a picture chosen but not yet stored
+  bool removed_ = false;
+  QLabel* picImage_;
+  QLabel* lblFrag_;
+  QPushButton* cmdAccept_;
+  QPushButton* cmdRemove_;
+  QPushButton* cmdEdit_;
+};
+
+}  // namespace mj

@@ -1,0 +1,46 @@
+#pragma once
+// The cookbook browser of annotation mode: the cookbooks of one folder with
+// their recipe counts and notes, a name and a note field. Its "newCB" role
+// creates cookbooks, its "openCB" role opens one.
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "store/cookbook_browser.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace mj {
+
+struct Context;
+
+class frmCookbookBrowser : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `role`: "newCB" or "openCB".
+  frmCookbookBrowser(Context& ctx, const QString& role, QWidget* parent = nullptr);
+  ~frmCookbookBrowser() override;
+
+ private:
+  bool Creating() const { return role_ == QLatin1String("newCB"); }
+  void FillList();
+  void ChooseLine(int row);
+  void ProposeName();
+  void Ok();
+
+  Context& ctx_;
+  QString role_;
+  std::string folder_;
+  std::vector<CookbookListing> cookbooks_;
+  QListWidget* lstCookbooks_;
+  QLabel* lblSummary_;
+  QLineEdit* txtName_;
+  QLineEdit* txtNote_;
+};
+
+}  // namespace mj

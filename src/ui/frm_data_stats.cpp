@@ -1,0 +1,100 @@
+#include "ui/frm_data_stats.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "ui/qt_text.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kWindowName = "frmDataStats";
+
+struct Count {
+  const char* name;
+  const char* caption;
+  int value;
+};
+
+TipCycle ReadTipCycle(const Context& ctx) {
+  std::vector<std::string> tips = ReadTips(ctx.state.folders.InProgram("tips.def"));
+  const auto first =
+      tips.empty() ? 0u : QRandomGenerator::global()->bounded(static_cast<quint32>(tips.size()));
+  return TipCycle(std::move(tips), first);
+}
+
+}  // namespace
+
+frmDataStats::frmDataStats(Context& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), tips_(ReadTipCycle(ctx)) {
+  setObjectName(kWindowName);
+  setWindowTitle("MJT Data Stats");
+  ctx_.state.openWindows.insert(kWindowName);
+
+  // The droplists are not held in memory yet; they show 0 until they are.
+  const Count counts[] = {
+      {"lblNumRecipes", "Recipes:", ctx_.state.cookbook.NumRecipe},
+      {"lblNumCategories",
+       "Categories:", static_cast<int>(ctx_.state.cookbook.categoryNames.size())},
+      {"lblNumIngredients", "Ingredients:", 0},
+      {"lblNumUnits", "Units:", 0},
+      {"lblNumPreps", "Preparations:", 0},
+      {"lblNumMiscItems", "Misc items:", 0},
+      {"lblNumBrands", "Brand names:", 0},
+  };
+  auto* numbers = new QFormLayout;
+  for (const auto& count : counts) {
+    auto* value = new QLabel(QString::number(count.value), this);
+    value->setObjectName(count.name);
+    numbers->addRow(count.caption, value);
+  }
+
+  auto* fraTip = new QGroupBox("Did you know?", this);
+  fraTip->setObjectName("fraTip");
+  lblTip_ = new QLabel(fraTip);
+  lblTip_->setObjectName("lblTip");
+  lblTip_->setWordWrap(true);
+  lblTip_->setMinimumWidth(260);
+  auto* cmdPrevious = new QPushButton("<", fraTip);
+  cmdPrevious->setObjectName("cmdPrevious");
+  auto* cmdNext = new QPushButton(">", fraTip);
+  cmdNext->setObjectName("cmdNext");
+  auto* steps = new QHBoxLayout;
+  steps->addStretch();
+  steps->addWidget(cmdPrevious);
+  steps->addWidget(cmdNext);
+  auto* tipLayout = new QVBoxLayout(fraTip);
+  tipLayout->addWidget(lblTip_, 1);
+  tipLayout->addLayout(steps);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(numbers);
+  layout->addWidget(fraTip, 1);
+
+  connect(cmdPrevious, &QPushButton::clicked, this, [this] {
+    tips_.Previous();
+    ShowTip();
+  });
+  connect(cmdNext, &QPushButton::clicked, this, [this] {
+    tips_.Next();
+    ShowTip();
+  });
+  ShowTip();
+}
+
+frmDataStats::~frmDataStats() {
+  ctx_.state.openWindows.erase(kWindowName);
+}
+
+void frmDataStats::ShowTip() {
+  lblTip_->setText(FromCore(tips_.Current()));
+}
+
+}  // namespace mj

@@ -1,0 +1,385 @@
+#include "ui/frm_qkmdi.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <optional>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "base/date_format.h"
+#include "base/file_error.h"
+#include "base/text.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
+#include "store/cookbook.h"
+#include "ui/edit_commands.h"
+#include "ui/frm_about.h"
+#include "ui/frm_colors.h"
+#include "ui/frm_cookbook_browser.h"
+#include "ui/frm_data_stats.h"
+#include "ui/frm_options.h"
+#include "ui/main_toolbars.h"
+#include "ui/mdi_arrange.h"
+#include "ui/qt_text.h"
+#include "ui/splash.h"
+
+namespace {
+
+constexpr int kClockIntervalMs = 20000;
+const char kWindowName[] = "frmQKMDI";
+
+// The menu items that set the toolbar style, with the style each sets.
+const std::pair<const char*, const char*> kToolbarStyles[] = {
+    {"mnuViewTBActivity", "activity"}, {"mnuViewTBClassic", "classic"}, {"mnuViewTBNone", "none"}};
+
+mj::Rect ToRect(const QRect& r) {
+  return {r.left(), r.top(), r.width(), r.height()};
+}
+QRect ToQRect(const mj::Rect& r) {
+  return {r.left, r.top, r.width, r.height};
+}
+
+QRect ScreenArea(const QWidget* window) {
+  const QScreen* screen =
+      window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+// A failure that escapes an operation ends the command, not the program.
+void RunCommand(mj::Ui& ui, const QString& commandName, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const mj::FileError& e) {
+    ui.Message("VB Error " + std::to_string(e.number()) + " in " + mj::ToCore(commandName) +
+               std::string(mj::kBreak) + e.path());
+  } catch (const std::exception& e) {
+    ui.Message("Error in " + mj::ToCore(commandName) + std::string(mj::kBreak) + e.what());
+  }
+}
+
+QLabel* AddPanel(QStatusBar* bar, const QString& name, int minimumChars) {
+  auto* panel = new QLabel(bar);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setMinimumWidth(panel->fontMetrics().averageCharWidth() * minimumChars);
+  panel->setAlignment(Qt::AlignCenter);
+  bar->addPermanentWidget(panel);
+  return panel;
+}
+
+// A recent-cookbook caption as the menu shows it: an "&" in the path is text.
+QString RecentCaptionText(const std::string& caption) {
+  return mj::FromPath(caption.substr(0, 4)) +
+         mj::FromPath(mj::RecentCookbooks::PathOfCaption(caption))
+             .replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+frmQKMDI::frmQKMDI(mj::AppState& state, mj::Ui& ui, const mj::Clock& clock, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      ui_(ui),
+      clock_(clock),
+      ctx_{state, ui, *this, clock},
+      mdiArea_(new QMdiArea(this)),
+      tmrClock_(new QTimer(this)) {
+  setObjectName(QLatin1String(kWindowName));
+  setWindowTitle(QStringLiteral("Marjolet"));
+  // The toolbars follow the View menu only, not a right click.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  mdiArea_->setObjectName(QStringLiteral("mdiMain"));
+  setCentralWidget(mdiArea_);
+  menus_ = mj::BuildMenus(menuBar(), mj::MainMenuTree());
+  recentSeparator_ = menus_.byName.value(QStringLiteral("mnuFile"))->menu()->addSeparator();
+  recentSeparator_->setVisible(false);
+  buildToolbars();
+  buildStatusBar();
+  wireBuiltCommands();
+  tmrClock_->setObjectName(QStringLiteral("tmrClock"));
+  tmrClock_->setInterval(kClockIntervalMs);
+  connect(tmrClock_, &QTimer::timeout, this, &frmQKMDI::showDate);
+}
+
+bool frmQKMDI::startUp(frmSplash* splash) {
+  splash_ = splash;
+  SplashStatus("initializing...");
+  {
+    mj::WaitCursor wait(ui_);
+    if (!mj::SeedUserFolder(state_.folders, clock_, ui_)) return false;
+    mj::StartupInit(ctx_);
+    applyStartupSettings();
+    mj::LoadStartupCookbook(ctx_);
+  }
+  showDate();
+  tmrClock_->start();
+  showInPlace();
+  if (splash_ != nullptr) splash_->close();
+  splash_ = nullptr;
+  return true;
+}
+
+QMdiSubWindow* frmQKMDI::openChild(QWidget* child) {
+  QMdiSubWindow* window = mdiArea_->addSubWindow(child);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  return window;
+}
+
+void frmQKMDI::setCommand(const QString& itemName, std::function<void()> handler) {
+  QAction* item = menus_.byName.value(itemName);
+  if (item == nullptr) {
+    qWarning("frmQKMDI: no menu item %s", qPrintable(itemName));
+    return;
+  }
+  disconnect(item, &QAction::triggered, this, nullptr);
+  connect(item, &QAction::triggered, this, [this, item, handler = std::move(handler)] {
+    RunCommand(ui_, item->iconText(), handler);
+  });
+  item->setEnabled(true);
+}
+
+void frmQKMDI::runTool(const QString& id) {
+  QAction* command = menus_.byTool.value(id);
+  if (command == nullptr) {
+    ui_.Message("Problem evaluating button command." + std::string(mj::kBreak) + mj::ToCore(id));
+    return;
+  }
+  if (command->isEnabled()) command->trigger();
+}
+
+void frmQKMDI::bringToFront() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmQKMDI::SplashStatus(const std::string& text) {
+  if (splash_ != nullptr) splash_->setStatus(text);
+}
+
+void frmQKMDI::ShowCookbookName(const std::string& text) {
+  pnlCB_->setText(mj::FromPath(text));
+}
+
+void frmQKMDI::RecentListChanged() {
+  QMenu* file = menus_.byName.value(QStringLiteral("mnuFile"))->menu();
+  // The entry being chosen may be the one that asked for this refresh, so it
+  // is deleted later; its name goes now, to the new entry of its place.
+  for (QAction* entry : recentEntries_) {
+    file->removeAction(entry);
+    entry->setObjectName(QString());
+    entry->deleteLater();
+  }
+  recentEntries_.clear();
+  const std::vector<std::string> captions = state_.recent.Captions();
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    const std::string caption = captions[i];
+    QAction* entry = file->addAction(RecentCaptionText(caption));
+    entry->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i + 1));
+    connect(entry, &QAction::triggered, this, [this, entry, caption] {
+      RunCommand(ui_, entry->iconText(), [this, caption] {
+        mj::OpenCookbook(ctx_, mj::RecentCookbooks::PathOfCaption(caption));
+      });
+    });
+    recentEntries_ << entry;
+  }
+  recentSeparator_->setVisible(!captions.empty());
+}
+
+void frmQKMDI::closeEvent(QCloseEvent* event) {
+  if (!shutDown_) {
+    shutDown_ = true;
+    tmrClock_->stop();
+    mj::ShutdownSaveState(ctx_);
+    mdiArea_->closeAllSubWindows();
+    recordPlace();
+    mj::ShutdownSaveWindows(ctx_);
+  }
+  event->accept();
+}
+
+void frmQKMDI::buildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("sbrStatus"));
+  pnlCB_ = AddPanel(bar, QStringLiteral("CB"), 40);
+  AddPanel(bar, QStringLiteral("Version"), 8)
+      ->setText(QStringLiteral("v") + mj::FromCore(mj::kVersionText));
+  pnlDate_ = AddPanel(bar, QStringLiteral("Date"), 18);
+}
+
+void frmQKMDI::buildToolbars() {
+  tbrActivity_ = mj::BuildToolbar(mj::ToolbarKind::kActivity, this);
+  tbrClassic_ = mj::BuildToolbar(mj::ToolbarKind::kClassic, this);
+  for (QToolBar* bar : {tbrActivity_, tbrClassic_}) {
+    bar->toggleViewAction()->setVisible(false);
+    addToolBar(bar);
+    connectToolbar(bar);
+  }
+  tbrActivity_->hide();
+}
+
+// Each button runs its identifier and follows its menu item: disabled or
+// hidden with it.
+void frmQKMDI::connectToolbar(QToolBar* bar) {
+  for (QAction* tool : bar->actions()) {
+    const QString id = tool->data().toString();
+    if (id.isEmpty()) continue;
+    connect(tool, &QAction::triggered, this, [this, id] { runTool(id); });
+    QAction* command = menus_.byTool.value(id);
+    if (command == nullptr) continue;
+    tool->setToolTip(command->iconText());
+    const auto follow = [tool, command] {
+      tool->setEnabled(command->isEnabled());
+      tool->setVisible(command->isVisible());
+    };
+    follow();
+    connect(command, &QAction::changed, tool, follow);
+  }
+}
+
+// Every command starts disabled; those whose windows and operations exist
+// are given their handlers here.
+void frmQKMDI::wireBuiltCommands() {
+  for (QAction* item : std::as_const(menus_.byName))
+    if (item->menu() == nullptr) item->setEnabled(false);
+  for (const char* hidden : {"mnuToolsSubstitutions", "mnuToolsYields"})
+    menus_.byName.value(QLatin1String(hidden))->setVisible(false);
+
+  setCommand(QStringLiteral("mnuFileNewCook"),
+             [this] { mj::FileNewCook(ctx_, mj::Show::kShow, true); });
+  setCommand(QStringLiteral("mnuFileOpenCook"), [this] { mj::OpenCookbookCommand(ctx_); });
+  setCommand(QStringLiteral("mnuFileExit"), [this] { close(); });
+
+  setCommand(QStringLiteral("mnuEditCut"), [this] { mj::CutFromControl(activeControl()); });
+  setCommand(QStringLiteral("mnuEditCopy"), [this] { mj::CopyFromControl(activeControl()); });
+  setCommand(QStringLiteral("mnuEditPaste"), [this] {
+    if (!mj::PasteIntoControl(activeControl()))
+      ui_.Message("No paste action available for this control.");
+  });
+  showEditCommands(mj::EditCommands{});
+  connect(menus_.byName.value(QStringLiteral("mnuEdit"))->menu(), &QMenu::aboutToShow, this,
+          &frmQKMDI::updateEditMenu);
+
+  auto* styles = new QActionGroup(this);
+  for (const auto& [itemName, style] : kToolbarStyles) {
+    QAction* item = menus_.byName.value(QLatin1String(itemName));
+    item->setCheckable(true);
+    styles->addAction(item);
+    setCommand(QLatin1String(itemName), [this, style = std::string(style)] {
+      applyToolbarStyle(mj::ChangeToolbarStyle(state_, ui_, style));
+    });
+  }
+  QAction* splash = menus_.byName.value(QStringLiteral("mnuViewTBSplash"));
+  splash->setCheckable(true);
+  setCommand(QStringLiteral("mnuViewTBSplash"), [this, splash] {
+    state_.StoreSetting("TBSplash", splash->isChecked() ? "yes" : "no", ui_);
+    applySplash();
+  });
+
+  setCommand(QStringLiteral("mnuWindowCascade"), [this] { mdiArea_->cascadeSubWindows(); });
+  setCommand(QStringLiteral("mnuWindowTileH"),
+             [this] { mj::TileSubWindows(mdiArea_, Qt::Horizontal); });
+  setCommand(QStringLiteral("mnuWindowTileV"),
+             [this] { mj::TileSubWindows(mdiArea_, Qt::Vertical); });
+  setCommand(QStringLiteral("mnuWindowArrange"), [this] { mj::ArrangeIcons(mdiArea_); });
+
+  setCommand(QStringLiteral("mnuHelpAbout"), [this] { about(); });
+  setCommand(QStringLiteral("mnuToolsOptions"), [this] { openOptions(); });
+  setCommand(QStringLiteral("mnuViewDataStats"),
+             [this] { openChild(new mj::frmDataStats(ctx_)); });
+}
+
+void frmQKMDI::openOptions() {
+  auto* options = new mj::frmOptions(ctx_);
+  connect(options, &mj::frmOptions::settingsSaved, this, &frmQKMDI::applyStartupSettings);
+  connect(options, &mj::frmOptions::colorsRequested, this,
+          [this] { openChild(new mj::frmColors(ctx_)); });
+  openChild(options);
+}
+
+void frmQKMDI::ShowCookbookBrowser(const std::string& role) {
+  openChild(new mj::frmCookbookBrowser(ctx_, QString::fromStdString(role)));
+}
+
+// The window steps of start-up that follow the settings.
+void frmQKMDI::applyStartupSettings() {
+  applyToolbarStyle(mj::NormalizeToolbarStyle(state_.settings.Get("Toolbar")));
+  applySplash();
+  menus_.byName.value(QStringLiteral("mnuViewShopCost"))
+      ->setVisible(state_.settings.IsYes("EnableCost"));
+  menus_.byName.value(QStringLiteral("mnuFileAnnotateCook"))
+      ->setVisible(state_.settings.IsYes("CBAnnotation"));
+}
+
+// Maximised, unless the remembered place is wanted and known.
+void frmQKMDI::showInPlace() {
+  std::optional<mj::Rect> stored;
+  if (state_.settings.IsYes("RememberWinPos"))
+    stored = state_.windows.Restore(kWindowName, ToRect(ScreenArea(this)));
+  if (stored && stored->width > 0 && stored->height > 0) {
+    setGeometry(ToQRect(*stored));
+    show();
+  } else {
+    // Where no window manager maximises, the window still fills the screen.
+    setGeometry(ScreenArea(this));
+    showMaximized();
+  }
+}
+
+void frmQKMDI::recordPlace() {
+  state_.windows.Record(kWindowName, ToRect(geometry()), ToRect(ScreenArea(this)),
+                        mj::RecordMode::kLeftTopWidthHeight);
+}
+
+void frmQKMDI::applyToolbarStyle(const std::string& style) {
+  tbrActivity_->setVisible(style == "activity");
+  tbrClassic_->setVisible(style == "classic");
+  for (const auto& [itemName, itemStyle] : kToolbarStyles)
+    menus_.byName.value(QLatin1String(itemName))->setChecked(style == itemStyle);
+}
+
+void frmQKMDI::applySplash() {
+  const bool on = state_.settings.IsYes("TBSplash");
+  menus_.byName.value(QStringLiteral("mnuViewTBSplash"))->setChecked(on);
+  const QString picture = mj::FromPath(state_.folders.InProgram("iebar.bmp"));
+  for (QToolBar* bar : {tbrActivity_, tbrClassic_}) mj::SetToolbarSplash(bar, on, picture);
+}
+
+void frmQKMDI::showDate() {
+  pnlDate_->setText(mj::FromCore(mj::StatusBarDate(clock_.Now())));
+}
+
+void frmQKMDI::updateEditMenu() {
+  showEditCommands(mj::EditCommandsFor(activeControl()));
+}
+
+void frmQKMDI::showEditCommands(const mj::EditCommands& commands) {
+  menus_.byName.value(QStringLiteral("mnuEditCut"))->setEnabled(commands.cut);
+  menus_.byName.value(QStringLiteral("mnuEditCopy"))->setEnabled(commands.copy);
+  menus_.byName.value(QStringLiteral("mnuEditPaste"))->setEnabled(commands.paste);
+}
+
+QWidget* frmQKMDI::activeControl() const {
+  // The current child stays current while a menu of the main window is open.
+  const QMdiSubWindow* window = mdiArea_->currentSubWindow();
+  if (window == nullptr || window->widget() == nullptr) return nullptr;
+  return window->widget()->focusWidget();
+}
+
+void frmQKMDI::about() {
+  auto* box = new frmAbout(state_.folders, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}

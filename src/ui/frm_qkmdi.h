@@ -1,0 +1,89 @@
+#pragma once
+// The main window: menus, the two toolbars, the status bar and the area the
+// child windows open in. It runs start-up and shut-down and is the Shell the
+// core reports to.
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "app/context.h"
+#include "platform/shell.h"
+#include "ui/main_menu.h"
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QTimer;
+class QToolBar;
+class frmSplash;
+
+namespace mj {
+struct EditCommands;
+}
+
+class frmQKMDI : public QMainWindow, public mj::Shell {
+  Q_OBJECT
+
+ public:
+  frmQKMDI(mj::AppState& state, mj::Ui& ui, const mj::Clock& clock, QWidget* parent = nullptr);
+
+  // Start-up: the user folder, the settings, the window's place, the toolbar,
+  // the start-up cookbook and the status bar; then shows the window and
+  // closes the splash (which may be null). False when the user folder
+  // cannot be made.
+  bool startUp(frmSplash* splash);
+
+  // Opens a window inside the main window.
+  QMdiSubWindow* openChild(QWidget* child);
+  // Gives a menu command (by its item's name) its handler and enables the
+  // item and its toolbar buttons.
+  void setCommand(const QString& itemName, std::function<void()> handler);
+  // What a toolbar button runs, by its identifier.
+  void runTool(const QString& id);
+  // A second launch of the program asked for this window.
+  void bringToFront();
+
+  mj::Context& context() { return ctx_; }
+
+  void SplashStatus(const std::string& text) override;
+  void ShowCookbookName(const std::string& text) override;
+  void RecentListChanged() override;
+  void ShowCookbookBrowser(const std::string& role) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildStatusBar();
+  void buildToolbars();
+  void connectToolbar(QToolBar* bar);
+  void wireBuiltCommands();
+  void applyStartupSettings();
+  void showInPlace();
+  void recordPlace();
+  void applyToolbarStyle(const std::string& style);
+  void applySplash();
+  void showDate();
+  void updateEditMenu();
+  void showEditCommands(const mj::EditCommands& commands);
+  QWidget* activeControl() const;
+  void about();
+  void openOptions();
+
+  mj::AppState& state_;
+  mj::Ui& ui_;
+  const mj::Clock& clock_;
+  mj::Context ctx_;
+  mj::MenuIndex menus_;
+  QMdiArea* mdiArea_;
+  QToolBar* tbrActivity_ = nullptr;
+  QToolBar* tbrClassic_ = nullptr;
+  QLabel* pnlCB_ = nullptr;
+  QLabel* pnlDate_ = nullptr;
+  QTimer* tmrClock_;
+  QAction* recentSeparator_ = nullptr;
+  QList<QAction*> recentEntries_;
+  frmSplash* splash_ = nullptr;
+  bool shutDown_ = false;
+};

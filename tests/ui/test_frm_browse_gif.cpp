@@ -1,0 +1,218 @@
+// The picture window driven through its buttons with a scripted Ui.
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "store/cookbook.h"
+#include "store/image_library.h"
+#include "store/recipe_writer.h"
+#include "support/recording_shell.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+#include "ui/frm_browse_gif.h"
+
+using namespace mj;
+
+class TestFrmBrowseGif : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void browsedPictureIsStoredByAccept();
+  void removeThenAcceptStoresNoPicture();
+  void storedPictureIsShownOnOpening();
+  void undisplayableFormatIsStoredAndSaysSo();
+  void unreadablePictureIsNotChosen();
+  void editIsOfferedOnlyWithAnImageEditor();
+  void editStoresTheChoiceAndOpensTheShownPicture();
+  void missingImageEditorIsReported();
+
+ private:
+  void Open();
+  QPushButton* Button(const char* name) { return window_->findChild<QPushButton*>(name); }
+  QLabel* Picture() { return window_->findChild<QLabel*>("picImage"); }
+  // A small PNG the test draws itself.
+  std::string Png(const char* name, QColor color) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(color);
+    const std::string path = dir_->File(name);
+    image.save(QString::fromStdString(path), "PNG");
+    return path;
+  }
+  void BrowseAndAccept(const std::string& path) {
+    ui_->ChooseNext(path);
+    Button("cmdBrowse")->click();
+    Button("cmdAccept")->click();
+  }
+  ImagePointer Stored() {
+    ImageTable MT;
+    test::ScriptedUi quiet;
+    GetImx(state_->cookbook.paths.imx, 1, MT, quiet);
+    return MT.at(0);
+  }
+
+  std::unique_ptr<test::TempDir> dir_;
+  std::unique_ptr<test::ScriptedUi> ui_;
+  test::RecordingShell shell_;
+  test::FixedClock clock_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<frmBrowseGIF> window_;
+  std::vector<std::pair<QString, QString>> started_;  // (program, file) of each editor start
+};
+
+void TestFrmBrowseGif::init() {
+  dir_ = std::make_unique<test::TempDir>();
+  ui_ = std::make_unique<test::ScriptedUi>();
+  state_ = std::make_unique<AppState>();
+  state_->folders.user = dir_->path();
+  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
+  QVERIFY(CreateCookbook(*ctx_, dir_->File("book.qkf"), Show::kNoShow, "pictures"));
+  Recipe recipe;
+  recipe.title = "Apple Pie";
+  QVERIFY(AppendRecipe(*state_, recipe, {"Bake."}, *ui_));
+  started_.clear();
+}
+
+void TestFrmBrowseGif::cleanup() {
+  window_.reset();
+  ctx_.reset();
+  state_.reset();
+  ui_.reset();
+  dir_.reset();
+}
+
+void TestFrmBrowseGif::Open() {
+  window_ = std::make_unique<frmBrowseGIF>(*ctx_, 1);
+  window_->setEditorStarter([this](const QString& program, const QString& file) {
+    started_.emplace_back(program, file);
+    return true;
+  });
+  window_->show();
+}
+
+void TestFrmBrowseGif::browsedPictureIsStoredByAccept() {
+  Open();
+  QCOMPARE(window_->windowTitle(), QString("Select Image for Recipe"));
+  QCOMPARE(Picture()->size(), QSize(320, 200));
+  QVERIFY(!Button("cmdAccept")->isEnabled());
+  QVERIFY(!Button("cmdRemove")->isEnabled());
+
+  ui_->ChooseNext(Png("red.png", Qt::red));
+  Button("cmdBrowse")->click();
+  QCOMPARE(ui_->dialogs.at(0).title, std::string("Select an Image for This Recipe"));
+  QCOMPARE(Picture()->pixmap().size(), QSize(40, 30));
+  QVERIFY(Button("cmdAccept")->isEnabled());
+  QCOMPARE(Stored(), ImagePointer{});  // nothing stored before Accept
+
+  Button("cmdAccept")->click();
+  QCOMPARE(state_->cookbook.tables.MT.at(0), (ImagePointer{0, 1}));
+  QCOMPARE(Stored(), (ImagePointer{0, 1}));
+  QVERIFY(FileExists(state_->cookbook.paths.ima));
+  QCOMPARE(Picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+  QVERIFY(!Button("cmdAccept")->isEnabled());
+  QVERIFY(Button("cmdRemove")->isEnabled());
+  QVERIFY(ui_->messages.empty());
+}
+
+void TestFrmBrowseGif::removeThenAcceptStoresNoPicture() {
+  Open();
+  BrowseAndAccept(Png("red.png", Qt::red));
+  QVERIFY(Stored().count > 0);
+
+  Button("cmdRemove")->click();
+  QVERIFY(Picture()->pixmap().isNull());
+  QCOMPARE(Stored(), (ImagePointer{0, 1}));  // not until Accept
+  Button("cmdAccept")->click();
+  QCOMPARE(Stored(), ImagePointer{});
+  QCOMPARE(state_->cookbook.tables.MT.at(0), ImagePointer{});
+  QVERIFY(!Button("cmdRemove")->isEnabled());
+}
+
+void TestFrmBrowseGif::storedPictureIsShownOnOpening() {
+  Open();
+  BrowseAndAccept(Png("red.png", Qt::red));
+  BrowseAndAccept(Png("blue.png", Qt::blue));  // replaces the red one
+  window_.reset();
+  Open();
+  QCOMPARE(Picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+  QVERIFY(Button("cmdRemove")->isEnabled());
+  QVERIFY(!Button("cmdAccept")->isEnabled());
+}
+
+void TestFrmBrowseGif::undisplayableFormatIsStoredAndSaysSo() {
+  WriteFileAtomic(dir_->File("drawing.wmf"), std::string(1500, '\x7f'));
+  Open();
+  ui_->ChooseNext(dir_->File("drawing.wmf"));
+  Button("cmdBrowse")->click();
+  QCOMPARE(Picture()->text(), QString("Pictures in .wmf format cannot be displayed."));
+  Button("cmdAccept")->click();
+  QCOMPARE(Stored(), (ImagePointer{0, 2}));
+  QVERIFY(FileExists(dir_->File("z1x3y2u9.wmf")));
+  QCOMPARE(Picture()->text(), QString("Pictures in .wmf format cannot be displayed."));
+  QVERIFY(ui_->messages.empty());
+}
+
+void TestFrmBrowseGif::unreadablePictureIsNotChosen() {
+  WriteFileAtomic(dir_->File("broken.png"), "not a picture at all");
+  Open();
+  ui_->ChooseNext(dir_->File("broken.png"));
+  Button("cmdBrowse")->click();
+  QCOMPARE(ui_->MessageTexts(),
+           std::vector<std::string>{
+               "VB Error 481 in cmdBrowse_Click.  Problem reading or displaying image."});
+  QVERIFY(!Button("cmdAccept")->isEnabled());
+  QVERIFY(Picture()->pixmap().isNull());
+}
+
+void TestFrmBrowseGif::editIsOfferedOnlyWithAnImageEditor() {
+  Open();
+  QVERIFY(Button("cmdEdit")->isHidden());
+  window_.reset();
+  state_->settings.Set("ImageEditor", "/bin/true");
+  Open();
+  QVERIFY(!Button("cmdEdit")->isHidden());
+}
+
+void TestFrmBrowseGif::editStoresTheChoiceAndOpensTheShownPicture() {
+  state_->settings.Set("ImageEditor", "/bin/true");
+  Open();
+  ui_->ChooseNext(Png("red.png", Qt::red));
+  Button("cmdBrowse")->click();
+  Button("cmdEdit")->click();
+
+  QCOMPARE(Stored(), (ImagePointer{0, 1}));  // accepted first
+  QCOMPARE(started_.size(), std::size_t{1});
+  QCOMPARE(started_[0].first, QString("/bin/true"));
+  QCOMPARE(started_[0].second, QString::fromStdString(dir_->File("z1x3y2u9.png")));
+
+  // The editor saved a green picture: Accept stores it as the new one.
+  QVERIFY(Button("cmdAccept")->isEnabled());
+  Png("z1x3y2u9.png", Qt::green);
+  Button("cmdAccept")->click();
+  QCOMPARE(Stored(), (ImagePointer{2, 1}));
+  QCOMPARE(Picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+}
+
+void TestFrmBrowseGif::missingImageEditorIsReported() {
+  state_->settings.Set("ImageEditor", dir_->File("no-such-editor"));
+  Open();
+  BrowseAndAccept(Png("red.png", Qt::red));
+  Button("cmdEdit")->click();
+  QVERIFY(started_.empty());
+  QCOMPARE(ui_->MessageTexts(),
+           std::vector<std::string>{"Image Editor file not found!\r\rCheck your path specification "
+                                    "using Tools... Options... External Apps tab... Image "
+                                    "Editor..."});
+  QVERIFY(!Button("cmdAccept")->isEnabled());
+}
+
+QTEST_MAIN(TestFrmBrowseGif)
+#include "test_frm_browse_gif.moc"

@@ -1,0 +1,422 @@
+// The Options window driven through its controls with a scripted Ui.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "support/recording_shell.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+#include "ui/frm_options.h"
+
+using namespace mj;
+
+class TestFrmOptions : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void saveWritesTheChangedKeysAndKeepsTheOthers();
+  void saveAddsAMissingKeyLineAfterItsMessage();
+  void priceListMgtFollowsCostFeatures();
+  void priceListMgtStoredWithoutCostIsCleared();
+  void zipButtonCaptionFollowsThePreference();
+  void cancelledPathDialogChangesNothing();
+  void pathButtonAsksAndTheAnswerIsSaved_data();
+  void pathButtonAsksAndTheAnswerIsSaved();
+  void missingPresetFileIsReported_data();
+  void missingPresetFileIsReported();
+  void startupPriceListStartsFromTheUserPriceList();
+  void pkzipChoiceRefusesTheWrongProgram();
+  void rememberWinPosOffDeletesWindowPositions();
+  void closingWithChangesAsksFirst();
+
+ private:
+  // Makes the window after the settings are in place.
+  frmOptions& Open();
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = window_->findChild<T*>(name);
+    if (control == nullptr) qFatal("no control %s", name);
+    return control;
+  }
+  std::string IniLine(const std::string& key);
+  void SetIniAndMemory(const std::string& key, const std::string& value);
+
+  std::unique_ptr<test::TempDir> dir_;
+  std::unique_ptr<test::ScriptedUi> ui_;
+  test::RecordingShell shell_;
+  test::FixedClock clock_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<frmOptions> window_;
+};
+
+void TestFrmOptions::init() {
+  dir_ = std::make_unique<test::TempDir>();
+  ui_ = std::make_unique<test::ScriptedUi>();
+  state_ = std::make_unique<AppState>();
+  state_->folders.user = dir_->path();
+  CopyFile(std::string(MARJOLET_DATA_DIR) + "/mjt.ini", state_->folders.Ini());
+  ReadSettings(state_->folders.Ini(), state_->settings, *ui_);
+  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
+}
+
+void TestFrmOptions::cleanup() {
+  window_.reset();
+  ctx_.reset();
+  state_.reset();
+  ui_.reset();
+  dir_.reset();
+}
+
+frmOptions& TestFrmOptions::Open() {
+  window_ = std::make_unique<frmOptions>(*ctx_);
+  window_->show();
+  return *window_;
+}
+
+std::string TestFrmOptions::IniLine(const std::string& key) {
+  for (const auto& line : ReadTextLines(state_->folders.Ini()))
+    if (line.rfind(key + "=", 0) == 0) return line;
+  return "(no line)";
+}
+
+void TestFrmOptions::SetIniAndMemory(const std::string& key, const std::string& value) {
+  state_->StoreSetting(key, value, *ui_);
+}
+
+void TestFrmOptions::saveWritesTheChangedKeysAndKeepsTheOthers() {
+  Open();
+  QSignalSpy saved(window_.get(), &frmOptions::settingsSaved);
+  Control<QCheckBox>("chkAddItems")->click();     // yes -> no
+  Control<QCheckBox>("chkExportNutri")->click();  // no -> yes
+  Control<QCheckBox>("chkQuickFill")->click();    // yes -> no
+  Control<QCheckBox>("chkOmitPageNo")->click();   // no -> yes
+  Control<QRadioButton>("optActivity")->click();
+  const auto before = ReadTextLines(state_->folders.Ini());
+
+  Control<QPushButton>("cmdSave")->click();
+
+  QCOMPARE(IniLine("AddItems"), std::string("AddItems=no"));
+  QCOMPARE(IniLine("ExportNutri"), std::string("ExportNutri=yes"));
+  QCOMPARE(IniLine("QuickFill"), std::string("QuickFill=no"));
+  QCOMPARE(IniLine("OmitPageNo"), std::string("OmitPageNo=yes"));
+  QCOMPARE(IniLine("Toolbar"), std::string("Toolbar=activity"));
+  QCOMPARE(state_->settings.Get("AddItems"), std::string("no"));
+  // Everything else reads as it did, line for line.
+  auto after = ReadTextLines(state_->folders.Ini());
+  QCOMPARE(after.size(), before.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) differing += after[i] != before[i];
+  QCOMPARE(differing, 5);
+  QVERIFY(ui_->messages.empty());
+  QCOMPARE(saved.count(), 1);
+  QCOMPARE(Control<QPushButton>("cmdCancel")->text(), QString("&Close"));
+}
+
+void TestFrmOptions::saveAddsAMissingKeyLineAfterItsMessage() {
+  auto lines = ReadTextLines(state_->folders.Ini());
+  lines.erase(std::find(lines.begin(), lines.end(), "ExportNutri=no"));
+  WriteTextLinesAtomic(state_->folders.Ini(), lines);
+  Open();
+
+  Control<QPushButton>("cmdSave")->click();
+
+  QCOMPARE(ui_->MessageTexts(), std::vector<std::string>{"ExportNutri= line not found in mjt.ini"});
+  lines = ReadTextLines(state_->folders.Ini());
+  const auto added = std::find(lines.begin(), lines.end(), "ExportNutri=no");
+  QVERIFY(added != lines.end());
+  QCOMPARE(*(added + 1), std::string("[Printing]"));
+}
+
+void TestFrmOptions::priceListMgtFollowsCostFeatures() {
+  Open();
+  auto* cost = Control<QCheckBox>("chkEnableCost");
+  auto* mgt = Control<QCheckBox>("chkEnablePriceListMgt");
+  auto* priceList = Control<QPushButton>("cmdStartupPriceList");
+  QVERIFY(!cost->isChecked());
+  QVERIFY(!mgt->isEnabled());
+  QVERIFY(!priceList->isEnabled());
+
+  cost->click();
+  QVERIFY(mgt->isEnabled());
+  QVERIFY(!mgt->isChecked());
+  QVERIFY(!priceList->isEnabled());
+
+  mgt->click();
+  QVERIFY(priceList->isEnabled());
+
+  cost->click();
+  QVERIFY(!mgt->isChecked());
+  QVERIFY(!mgt->isEnabled());
+  QVERIFY(!priceList->isEnabled());
+
+  cost->click();
+  Control<QPushButton>("cmdSave")->click();
+  QCOMPARE(IniLine("EnableCost"), std::string("EnableCost=yes"));
+  QCOMPARE(IniLine("EnablePriceListMgt"), std::string("EnablePriceListMgt=no"));
+}
+
+void TestFrmOptions::priceListMgtStoredWithoutCostIsCleared() {
+  SetIniAndMemory("EnablePriceListMgt", "yes");
+  Open();
+  QVERIFY(!Control<QCheckBox>("chkEnablePriceListMgt")->isChecked());
+  QVERIFY(!Control<QPushButton>("cmdStartupPriceList")->isEnabled());
+  // Nothing the user did: closing asks nothing.
+  Control<QPushButton>("cmdCancel")->click();
+  QVERIFY(ui_->questions.empty());
+  QVERIFY(!window_->isVisible());
+}
+
+void TestFrmOptions::zipButtonCaptionFollowsThePreference() {
+  Open();
+  auto* zip = Control<QPushButton>("cmdZipUnzipPrograms");
+  QCOMPARE(zip->text(), QString("&Zip/Unzip Programs..."));
+  QVERIFY(!zip->isEnabled());
+
+  Control<QRadioButton>("optPKZip")->click();
+  QCOMPARE(zip->text(), QString("&PKZip/UnZip Programs..."));
+  QVERIFY(zip->isEnabled());
+
+  Control<QRadioButton>("optWinZip")->click();
+  QCOMPARE(zip->text(), QString("&WinZip Program..."));
+  Control<QPushButton>("cmdSave")->click();
+  QCOMPARE(IniLine("ZipPref"), std::string("ZipPref=winzip"));
+}
+
+void TestFrmOptions::cancelledPathDialogChangesNothing() {
+  const std::string browser = dir_->File("browser");
+  WriteTextLinesAtomic(browser, {});
+  SetIniAndMemory("WebBrowser", browser);
+  Open();
+
+  Control<QPushButton>("cmdWebBrowser")->click();  // nothing queued: cancelled
+
+  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
+  QCOMPARE(Control<QLineEdit>("txtWebBrowser")->text(), QString::fromStdString(browser));
+  Control<QPushButton>("cmdCancel")->click();
+  QVERIFY(ui_->questions.empty());
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(IniLine("WebBrowser"), "WebBrowser=" + browser);
+}
+
+void TestFrmOptions::pathButtonAsksAndTheAnswerIsSaved_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("extension");
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("startup cookbook") << "cmdStartupCookbook"
+                                    << "StartCookBook"
+                                    << "Specify Startup Cookbook"
+                                    << "qkf"
+                                    << "MJT cookbooks (*.qkf)|*.qkf"
+                                    << "Family.qkf";
+  QTest::newRow("startup price list") << "cmdStartupPriceList"
+                                      << "DefPriceList"
+                                      << "Specify Startup Price List"
+                                      << "pls"
+                                      << "Price lists (price.lst; *.pls; )|price.lst; *.pls"
+                                      << "summer.pls";
+  QTest::newRow("web browser") << "cmdWebBrowser"
+                               << "WebBrowser"
+                               << "Select a Web Browser"
+                               << ""
+                               << "Programs (*)|*"
+                               << "firefox";
+  QTest::newRow("text editor") << "cmdTextEditor"
+                               << "LongFileEditor"
+                               << "Select a Text Editor to Open Long Files"
+                               << ""
+                               << "Programs (*)|*"
+                               << "gedit";
+  QTest::newRow("image editor") << "cmdImageEditor"
+                                << "ImageEditor"
+                                << "Select an Image Editor"
+                                << ""
+                                << "Programs (*)|*"
+                                << "gimp";
+}
+
+void TestFrmOptions::pathButtonAsksAndTheAnswerIsSaved() {
+  QFETCH(QString, button);
+  QFETCH(QString, key);
+  QFETCH(QString, title);
+  QFETCH(QString, extension);
+  QFETCH(QString, filter);
+  QFETCH(QString, chosen);
+  SetIniAndMemory("EnableCost", "yes");
+  SetIniAndMemory("EnablePriceListMgt", "yes");
+  // Chosen names keep their case.
+  const std::string path = dir_->File("Apps/" + chosen.toStdString());
+  Open();
+  ui_->ChooseNext(path);
+
+  Control<QPushButton>(button.toUtf8().constData())->click();
+
+  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
+  const FileDialogRequest& asked = ui_->dialogs[0];
+  QCOMPARE(QString::fromStdString(asked.title), title);
+  QCOMPARE(QString::fromStdString(asked.defaultExtension), extension);
+  QCOMPARE(QString::fromStdString(asked.filter), filter);
+  QCOMPARE(Control<QLineEdit>(("txt" + key).toUtf8().constData())->text(),
+           QString::fromStdString(path));
+  Control<QPushButton>("cmdSave")->click();
+  QCOMPARE(IniLine(key.toStdString()), key.toStdString() + "=" + path);
+  QCOMPARE(state_->settings.Get(key.toStdString()), path);
+}
+
+void TestFrmOptions::missingPresetFileIsReported_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("startup cookbook")
+      << "cmdStartupCookbook"
+      << "StartCookBook"
+      << "Error in Tools... Options... Cookbooks tab... Startup Cookbook..  %1 (file specified "
+         "in mjt.ini) was not found.";
+  QTest::newRow("web browser") << "cmdWebBrowser"
+                               << "WebBrowser"
+                               << "Error 53 in Tools... Options... External Apps tab... "
+                                  "WebBrowser...  %1 (file specified in mjt.ini) was not found.";
+  QTest::newRow("text editor") << "cmdTextEditor"
+                               << "LongFileEditor"
+                               << "Error 53 in Tools... Options... External Apps tab... "
+                                  "TextEditor...  %1 (file specified in mjt.ini) was not found.";
+  QTest::newRow("image editor") << "cmdImageEditor"
+                                << "ImageEditor"
+                                << "Error 53 in Tools... Options... External Apps tab... "
+                                   "ImageEditor...  %1 (file specified in mjt.ini) was not found.";
+}
+
+void TestFrmOptions::missingPresetFileIsReported() {
+  QFETCH(QString, button);
+  QFETCH(QString, key);
+  QFETCH(QString, message);
+  const std::string gone = dir_->File("gone/program");
+  SetIniAndMemory(key.toStdString(), gone);
+  Open();
+
+  Control<QPushButton>(button.toUtf8().constData())->click();
+
+  QCOMPARE(ui_->MessageTexts(),
+           std::vector<std::string>{message.arg(QString::fromStdString(gone)).toStdString()});
+  // The dialog still opens, preset with the old value.
+  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
+  QCOMPARE(ui_->dialogs[0].folder, dir_->File("gone"));
+  QCOMPARE(ui_->dialogs[0].presetName, std::string("program"));
+}
+
+void TestFrmOptions::startupPriceListStartsFromTheUserPriceList() {
+  SetIniAndMemory("EnableCost", "yes");
+  SetIniAndMemory("EnablePriceListMgt", "yes");
+  SetIniAndMemory("DefPriceList", "/nowhere/old.pls");
+  Open();
+
+  // No "price.lst" in the user folder either: the message names it.
+  Control<QPushButton>("cmdStartupPriceList")->click();
+  QCOMPARE(ui_->MessageTexts(),
+           std::vector<std::string>{"Error 53 in Tools... Options... Shopping tab... Startup "
+                                    "Price List...  " +
+                                    dir_->File("price.lst") +
+                                    " (file specified in mjt.ini) was not found."});
+
+  // A bare name is a list of the user folder.
+  WriteTextLinesAtomic(dir_->File("winter.pls"), {});
+  SetIniAndMemory("DefPriceList", "winter.pls");
+  Open();
+  ui_->messages.clear();
+  Control<QPushButton>("cmdStartupPriceList")->click();
+  QVERIFY(ui_->messages.empty());
+  QCOMPARE(ui_->dialogs.back().folder, dir_->path());
+  QCOMPARE(ui_->dialogs.back().presetName, std::string("winter.pls"));
+}
+
+void TestFrmOptions::pkzipChoiceRefusesTheWrongProgram() {
+  SetIniAndMemory("ZipPref", "pkzip");
+  Open();
+  auto* zip = Control<QPushButton>("cmdZipUnzipPrograms");
+
+  ui_->ChooseNext("/opt/pk/PKUNZIP.EXE");
+  zip->click();
+  QCOMPARE(ui_->MessageTexts(),
+           std::vector<std::string>{"Specify the ZIP program, not the UNZIP program!"});
+  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
+  QCOMPARE(ui_->dialogs[0].title, std::string("Provide Path to Your PKZIP25 program"));
+  QVERIFY(Control<QLineEdit>("txtPkzipPath")->text().isEmpty());
+
+  ui_->messages.clear();
+  ui_->ChooseNext("/usr/bin/unzip");
+  zip->click();
+  QCOMPARE(ui_->MessageTexts(),
+           std::vector<std::string>{"Specify the ZIP program, not the UNZIP program!"});
+
+  ui_->messages.clear();
+  ui_->ChooseNext("/opt/pk/pkzip25.exe");
+  ui_->ChooseNext("/usr/bin/zip");
+  zip->click();
+  QCOMPARE(ui_->dialogs.back().title, std::string("Provide Path to Your PKUNZIP program"));
+  QCOMPARE(ui_->MessageTexts(),
+           std::vector<std::string>{"Specify the UNZIP program, not the ZIP program!"});
+  QCOMPARE(Control<QLineEdit>("txtPkzipPath")->text(), QString("/opt/pk/pkzip25.exe"));
+  QVERIFY(Control<QLineEdit>("txtPkunzipPath")->text().isEmpty());
+
+  ui_->ChooseNext("/opt/pk/pkzip25.exe");
+  ui_->ChooseNext("/opt/pk/pkzip25.exe");
+  zip->click();
+  Control<QPushButton>("cmdSave")->click();
+  QCOMPARE(IniLine("PkzipPath"), std::string("PkzipPath=/opt/pk/pkzip25.exe"));
+  QCOMPARE(IniLine("PkunzipPath"), std::string("PkunzipPath=/opt/pk/pkzip25.exe"));
+}
+
+void TestFrmOptions::rememberWinPosOffDeletesWindowPositions() {
+  const std::string windim = dir_->File("windim.lst");
+  SetIniAndMemory("RememberWinPos", "yes");
+  WriteTextLinesAtomic(windim, {"\"frmQKMDI\",0,0,1,1"});
+
+  Open();
+  Control<QPushButton>("cmdSave")->click();
+  QVERIFY(FileExists(windim));
+
+  Control<QCheckBox>("chkRememberWinPos")->click();
+  Control<QPushButton>("cmdSave")->click();
+  QVERIFY(!FileExists(windim));
+  QCOMPARE(IniLine("RememberWinPos"), std::string("RememberWinPos=no"));
+}
+
+void TestFrmOptions::closingWithChangesAsksFirst() {
+  const auto before = ReadTextLines(state_->folders.Ini());
+  Open();
+  Control<QCheckBox>("chkCBAnnotation")->click();
+
+  ui_->answers.push_back(Answer::kCancel);
+  Control<QPushButton>("cmdCancel")->click();
+  QCOMPARE(ui_->questions, std::vector<std::string>{"Save changes?"});
+  QVERIFY(window_->isVisible());
+
+  ui_->answers.push_back(Answer::kNo);
+  Control<QPushButton>("cmdCancel")->click();
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(ReadTextLines(state_->folders.Ini()), before);
+
+  Open();
+  Control<QCheckBox>("chkCBAnnotation")->click();
+  ui_->answers.push_back(Answer::kYes);
+  window_->close();
+  QVERIFY(!window_->isVisible());
+  QCOMPARE(IniLine("CBAnnotation"), std::string("CBAnnotation=yes"));
+}
+
+QTEST_MAIN(TestFrmOptions)
+#include "test_frm_options.moc"

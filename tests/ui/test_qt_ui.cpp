@@ -1,0 +1,162 @@
+// The Qt Ui: its message boxes and progress window as the user meets them,
+// and the file dialog's edges (the filter it hands Qt, the multiple choice it
+// hands back).
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/dialogs.h"
+#include "ui/qt_ui.h"
+
+namespace {
+
+// What a message box showed, read while it is open.
+struct ShownBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Runs `act` on the modal window once it is open (the caller then blocks in it).
+void WhenModalOpens(std::function<void(QWidget*)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      act(modal);
+    }
+  });
+  poll->start();
+}
+
+// Reads the next message box and presses Enter on it (its default button).
+void ReadBoxAndPressEnter(ShownBox& shown) {
+  WhenModalOpens([&shown](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+             box->standardButton(box->defaultButton())};
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+}
+
+}  // namespace
+
+class TestQtUi : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageShowsLineBreaksAndTheProgramTitle() {
+    mj::QtUi ui;
+    ShownBox shown;
+    ReadBoxAndPressEnter(shown);
+    ui.Message("Source cookbook:\r\r/home/cook/a.qkf\r\rhas no recipes to export.",
+               mj::Icon::kInformation, "");
+    QCOMPARE(shown.title, QStringLiteral("Marjolet"));
+    QCOMPARE(shown.text,
+             QStringLiteral("Source cookbook:\n\n/home/cook/a.qkf\n\nhas no recipes to export."));
+    QCOMPARE(shown.icon, QMessageBox::Information);
+    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  }
+
+  void questionsOfferTheirButtonsAndAnswerWithTheDefault_data() {
+    QTest::addColumn<bool>("withCancel");
+    QTest::addColumn<int>("defaultAnswer");
+    QTest::addColumn<int>("defaultButton");
+    QTest::newRow("yes/no, yes") << false << int(mj::Answer::kYes) << int(QMessageBox::Yes);
+    QTest::newRow("yes/no, no") << false << int(mj::Answer::kNo) << int(QMessageBox::No);
+    QTest::newRow("yes/no/cancel, no") << true << int(mj::Answer::kNo) << int(QMessageBox::No);
+    QTest::newRow("yes/no/cancel, cancel")
+        << true << int(mj::Answer::kCancel) << int(QMessageBox::Cancel);
+  }
+  void questionsOfferTheirButtonsAndAnswerWithTheDefault() {
+    QFETCH(bool, withCancel);
+    QFETCH(int, defaultAnswer);
+    QFETCH(int, defaultButton);
+    mj::QtUi ui;
+    ShownBox shown;
+    ReadBoxAndPressEnter(shown);
+    const auto wanted = static_cast<mj::Answer>(defaultAnswer);
+    const mj::Answer answer =
+        withCancel ? ui.AskYesNoCancel("Save changes?", wanted, mj::Icon::kQuestion, "Recipe")
+                   : ui.AskYesNo("Save changes?", wanted, mj::Icon::kQuestion, "Recipe");
+    QCOMPARE(int(answer), defaultAnswer);
+    QCOMPARE(int(shown.defaultButton), defaultButton);
+    QCOMPARE(shown.title, QStringLiteral("Recipe"));
+    QCOMPARE(shown.icon, QMessageBox::Question);
+    QMessageBox::StandardButtons expected = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel) expected |= QMessageBox::Cancel;
+    QCOMPARE(shown.buttons, expected);
+  }
+
+  void progressInterruptIsAskedForByItsButtonOnly() {
+    mj::QtUi ui;
+    const auto stoppable = ui.StartProgress("Deleting", "One moment please...", true);
+    auto* interrupt = QApplication::activeModalWidget()->findChild<QPushButton*>();
+    QVERIFY(interrupt != nullptr);
+    QCOMPARE(interrupt->text(), QStringLiteral("&Interrupt"));
+    QVERIFY(!stoppable->InterruptRequested());
+    interrupt->click();
+    QVERIFY(stoppable->InterruptRequested());
+  }
+
+  void progressWithoutInterruptCannotBeStopped() {
+    mj::QtUi ui;
+    const auto steady = ui.StartProgress("Loading", "One moment please...", false);
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->findChild<QPushButton*>() == nullptr);
+    dialog->close();
+    QVERIFY(!steady->InterruptRequested());
+  }
+
+  void nameFilters_data() {
+    QTest::addColumn<QByteArray>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("pattern in the description")
+        << QByteArray("MJT cookbooks (*.qkf)|*.qkf") << QStringList{"MJT cookbooks (*.qkf)"};
+    QTest::newRow("bare description") << QByteArray("Text files|*.txt|All files|*.*")
+                                      << QStringList{"Text files (*.txt)", "All files (*.*)"};
+    QTest::newRow("several patterns")
+        << QByteArray("Recipe files|*.mmf;*.txt") << QStringList{"Recipe files (*.mmf *.txt)"};
+    // Core text is Windows-1252.
+    QTest::newRow("accented description") << QByteArray(
+                                                 "Entr\xE9"
+                                                 "es|*.ent")
+                                          << QStringList{QStringLiteral("Entr\u00E9es (*.ent)")};
+    QTest::newRow("no filter") << QByteArray() << QStringList{};
+  }
+  void nameFilters() {
+    QFETCH(QByteArray, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(mj::QtNameFilters(filter.toStdString()), expected);
+  }
+
+  void oneChosenFileIsItsPath() {
+    QCOMPARE(mj::FileChoiceName({QStringLiteral("/home/cook/b\u00FCcher/a.qkf")}),
+             std::string("/home/cook/b\xC3\xBC"
+                         "cher/a.qkf"));
+  }
+
+  // Several files come back as the folder and the names, which the callers'
+  // DlgFiles2List turns into the full paths again.
+  void severalChosenFilesComeBackAsFolderAndNames() {
+    const QStringList chosen = {QStringLiteral("/data/mm/one.mmf"),
+                                QStringLiteral("/data/mm/two.mmf")};
+    const std::string name = mj::FileChoiceName(chosen);
+    QCOMPARE(name, std::string("/data/mm\0one.mmf\0two.mmf", 24));
+    std::vector<std::string> paths;
+    mj::DlgFiles2List(mj::ListFill::kClear, name, paths);
+    QCOMPARE(paths, (std::vector<std::string>{"/data/mm/one.mmf", "/data/mm/two.mmf"}));
+  }
+};
+
+QTEST_MAIN(TestQtUi)
+#include "test_qt_ui.moc"
