@@ -17,12 +17,6 @@ namespace {
 
 constexpr const char* kWindowName = "frmDataStats";
 
-struct Count {
-  const char* name;
-  const char* caption;
-  int value;
-};
-
 TipCycle ReadTipCycle(const Context& ctx) {
   std::vector<std::string> tips = ReadTips(ctx.state.folders.InProgram("tips.def"));
   const auto first =
@@ -32,14 +26,9 @@ TipCycle ReadTipCycle(const Context& ctx) {
 
 }  // namespace
 
-frmDataStats::frmDataStats(Context& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), tips_(ReadTipCycle(ctx)) {
-  setObjectName(kWindowName);
-  setWindowTitle("MJT Data Stats");
-  ctx_.state.openWindows.insert(kWindowName);
-
+std::vector<frmDataStats::Count> frmDataStats::Counts() const {
   // The droplists are not held in memory yet; they show 0 until they are.
-  const Count counts[] = {
+  return {
       {"lblNumRecipes", "Recipes:", ctx_.state.cookbook.NumRecipe},
       {"lblNumCategories",
        "Categories:", static_cast<int>(ctx_.state.cookbook.categoryNames.size())},
@@ -49,12 +38,26 @@ frmDataStats::frmDataStats(Context& ctx, QWidget* parent)
       {"lblNumMiscItems", "Misc items:", 0},
       {"lblNumBrands", "Brand names:", 0},
   };
+}
+
+void frmDataStats::ShowCounts() {
+  for (const auto& count : Counts())
+    if (auto* value = findChild<QLabel*>(count.name)) value->setText(QString::number(count.value));
+}
+
+frmDataStats::frmDataStats(Context& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), tips_(ReadTipCycle(ctx)) {
+  setObjectName(kWindowName);
+  setWindowTitle("MJT Data Stats");
+  ctx_.state.openWindows.insert(kWindowName);
+
   auto* numbers = new QFormLayout;
-  for (const auto& count : counts) {
-    auto* value = new QLabel(QString::number(count.value), this);
+  for (const auto& count : Counts()) {
+    auto* value = new QLabel(this);
     value->setObjectName(count.name);
     numbers->addRow(count.caption, value);
   }
+  ShowCounts();
 
   auto* fraTip = new QGroupBox("Did you know?", this);
   fraTip->setObjectName("fraTip");

@@ -2,6 +2,7 @@
 // "MJT Data Stats": the counts of the open cookbook and the droplists, and a
 // "Did you know?" tip.
 #include <QWidget>
+#include <vector>
 
 #include "app/tips.h"
 
@@ -17,8 +18,16 @@ class frmDataStats : public QWidget {
  public:
   frmDataStats(Context& ctx, QWidget* parent = nullptr);
   ~frmDataStats() override;
+  // Shows the counts held in memory now.
+  void ShowCounts();
 
  private:
+  struct Count {
+    const char* name;
+    const char* caption;
+    int value;
+  };
+  std::vector<Count> Counts() const;
   void ShowTip();
 
   Context& ctx_;

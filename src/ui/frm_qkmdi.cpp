@@ -124,6 +124,7 @@ bool frmQKMDI::startUp(frmSplash* splash) {
   showDate();
   tmrClock_->start();
   showInPlace();
+  showDataStats();
   if (splash_ != nullptr) splash_->close();
   splash_ = nullptr;
   return true;
@@ -297,8 +298,7 @@ void frmQKMDI::wireBuiltCommands() {
 
   setCommand(QStringLiteral("mnuHelpAbout"), [this] { about(); });
   setCommand(QStringLiteral("mnuToolsOptions"), [this] { openOptions(); });
-  setCommand(QStringLiteral("mnuViewDataStats"),
-             [this] { openChild(new mj::frmDataStats(ctx_)); });
+  setCommand(QStringLiteral("mnuViewDataStats"), [this] { showDataStats(); });
 }
 
 void frmQKMDI::openOptions() {
@@ -307,6 +307,22 @@ void frmQKMDI::openOptions() {
   connect(options, &mj::frmOptions::colorsRequested, this,
           [this] { openChild(new mj::frmColors(ctx_)); });
   openChild(options);
+}
+
+void frmQKMDI::showDataStats() {
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    if (auto* stats = qobject_cast<mj::frmDataStats*>(window->widget())) {
+      stats->ShowCounts();
+      mdiArea_->setActiveSubWindow(window);
+      return;
+    }
+  }
+  openChild(new mj::frmDataStats(ctx_));
+}
+
+void frmQKMDI::ShowRecipeCount(int /*count*/) {
+  for (QMdiSubWindow* window : mdiArea_->subWindowList())
+    if (auto* stats = qobject_cast<mj::frmDataStats*>(window->widget())) stats->ShowCounts();
 }
 
 void frmQKMDI::ShowCookbookBrowser(const std::string& role) {

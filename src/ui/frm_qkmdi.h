@@ -50,6 +50,7 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void ShowCookbookName(const std::string& text) override;
   void RecentListChanged() override;
   void ShowCookbookBrowser(const std::string& role) override;
+  void ShowRecipeCount(int count) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -70,6 +71,8 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   QWidget* activeControl() const;
   void about();
   void openOptions();
+  // The counters window, brought forward when it is open already.
+  void showDataStats();
 
   mj::AppState& state_;
   mj::Ui& ui_;

@@ -90,6 +90,13 @@ struct Session {
     return Toolbar(toolbar)->findChild<QAction*>(QLatin1String(id));
   }
   bool Shows(const char* toolbar) const { return Toolbar(toolbar)->isVisibleTo(&window); }
+  // How many child windows of that name are open.
+  int Windows(const QString& name) const {
+    int count = 0;
+    for (const QMdiSubWindow* child : window.findChild<QMdiArea*>()->subWindowList())
+      if (child->widget()->objectName() == name) ++count;
+    return count;
+  }
   bool Said(const std::string& text) const {
     for (const auto& shown : ui.MessageTexts())
       if (shown == text) return true;
@@ -254,8 +261,10 @@ class TestFrmQKMDI : public QObject {
   void builtWindowsOpenInsideTheMainWindow_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("data stats") << "mnuViewDataStats" << "frmDataStats";
-    QTest::newRow("options") << "mnuToolsOptions" << "frmOptions";
+    QTest::newRow("data stats") << "mnuViewDataStats"
+                                << "frmDataStats";
+    QTest::newRow("options") << "mnuToolsOptions"
+                             << "frmOptions";
   }
   void builtWindowsOpenInsideTheMainWindow() {
     QFETCH(QString, item);
@@ -267,8 +276,18 @@ class TestFrmQKMDI : public QObject {
     session.Item(qPrintable(item))->trigger();
     const auto* area = session.window.findChild<QMdiArea*>();
     QVERIFY(area != nullptr);
-    QCOMPARE(area->subWindowList().size(), 1);
-    QCOMPARE(area->subWindowList().front()->widget()->objectName(), window);
+    QCOMPARE(area->activeSubWindow()->widget()->objectName(), window);
+    QCOMPARE(session.Windows(window), 1);
+  }
+
+  void startShowsTheCounters() {
+    UserFolder folder;
+    Session session(folder.folders);
+    QVERIFY(session.Start());
+    QCOMPARE(session.Windows("frmDataStats"), 1);
+    auto* recipes = session.window.findChild<QLabel*>(QStringLiteral("lblNumRecipes"));
+    QVERIFY(recipes != nullptr);
+    QCOMPARE(recipes->text(), QStringLiteral("0"));
   }
 
   void optionsOpenTheColoursWindow() {
@@ -279,9 +298,7 @@ class TestFrmQKMDI : public QObject {
     auto* colors = session.window.findChild<QPushButton*>(QStringLiteral("cmdColors"));
     QVERIFY(colors != nullptr);
     colors->click();
-    const auto* area = session.window.findChild<QMdiArea*>();
-    QCOMPARE(area->subWindowList().size(), 2);
-    QCOMPARE(area->subWindowList().back()->widget()->objectName(), QStringLiteral("frmColors"));
+    QCOMPARE(session.Windows("frmColors"), 1);
   }
 
   void annotationModeOpensTheCookbookBrowser() {
@@ -291,10 +308,7 @@ class TestFrmQKMDI : public QObject {
     Session session(folder.folders);
     QVERIFY(session.Start());
     session.Item("mnuFileNewCook")->trigger();
-    const auto* area = session.window.findChild<QMdiArea*>();
-    QCOMPARE(area->subWindowList().size(), 1);
-    QCOMPARE(area->subWindowList().front()->widget()->objectName(),
-             QStringLiteral("frmCookbookBrowser"));
+    QCOMPARE(session.Windows("frmCookbookBrowser"), 1);
   }
 
   void hiddenCommandsAndTheirButtons() {
