@@ -164,10 +164,7 @@ void RecipeReader::ReadDirections(AppState& state, int J, Rtx rtx, DirectionLine
           record.substr(std::min<std::size_t>(1, record.size()), kDirectionWidth));
       link = LinkOf(record);
       if (link == 0 && i < rnd) {
-        ui.Message("End of directions link found for recipe:" + std::string(kBreak) + entry.name +
-                   std::string(kBreak) + "but more directions left." + std::string(kBreak) +
-                   "Problem occurred on line " + std::to_string(i) + " of " + std::to_string(rnd) +
-                   " lines in the directions.");
+        ui.Message(EarlyDirectionsEndMessage(entry.name, i, rnd));
         lines.resize(static_cast<std::size_t>(i));
         return;
       }
@@ -182,6 +179,13 @@ void RecipeReader::ReadDirections(AppState& state, int J, Rtx rtx, DirectionLine
                "For recipe:" + std::string(kBreak) + entryName + std::string(kBreak) +
                "You may want to check the directions for this recipe, or delete this recipe.");
   }
+}
+
+std::string EarlyDirectionsEndMessage(const std::string& recipeName, int line, int rnd) {
+  return "End of directions link found for recipe:" + std::string(kBreak) + recipeName +
+         std::string(kBreak) + "but more directions left." + std::string(kBreak) +
+         "Problem occurred on line " + std::to_string(line) + " of " + std::to_string(rnd) +
+         " lines in the directions.";
 }
 
 void ReadaRecipe(AppState& state, const std::string& path, int J, Rtx rtx, Recipe& recipe, Ui& ui) {

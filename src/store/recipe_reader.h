@@ -44,6 +44,9 @@ void ReadaRecipe(AppState& state, const std::string& path, int J, Rtx rtx, Recip
 void ReadDirections(AppState& state, const std::string& path, int J, Rtx rtx, DirectionLines& lines,
                     Ui& ui);
 
+// The warning for a directions chain whose link is 0 at line `line` of `rnd`.
+std::string EarlyDirectionsEndMessage(const std::string& recipeName, int line, int rnd);
+
 // Confirms that entry J still carries the chosen name, or finds the entry
 // that does. nullopt after the message when none does.
 std::optional<int> LoadRecipe(const AppState& state, int J, const std::string& chosenName, Ui& ui);

@@ -1,0 +1,119 @@
+#include "ui/frm_data_management.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "store/defrag.h"
+#include "store/image_library.h"
+#include "store/rebuild_index.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kWindowName = "frmDataManagement";
+
+// One tool: its button, what it does in a cook's words, and the command; a
+// tool without a command is not built yet and shows disabled.
+struct Tool {
+  const char* role;  // the button is "cmd" + role, its explanation "lbl" + role
+  const char* caption;
+  const char* explanation;
+  std::function<void()> run;
+};
+
+// Each tool on a row of its own: the button, and beside it the explanation.
+void AddTools(QWidget* parent, QGridLayout* grid, const std::vector<Tool>& tools) {
+  for (const Tool& tool : tools) {
+    auto* button = new QPushButton(tool.caption, parent);
+    button->setObjectName(QStringLiteral("cmd") + tool.role);
+    auto* label = new QLabel(tool.explanation, parent);
+    label->setObjectName(QStringLiteral("lbl") + tool.role);
+    label->setWordWrap(true);
+    const int row = grid->rowCount();
+    grid->addWidget(button, row, 0, Qt::AlignTop);
+    grid->addWidget(label, row, 1);
+    if (tool.run)
+      QObject::connect(button, &QPushButton::clicked, parent, tool.run);
+    else
+      button->setEnabled(false);
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(grid->rowCount(), 1);
+}
+
+}  // namespace
+
+frmDataManagement::frmDataManagement(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName(kWindowName);
+  setWindowTitle("Data Management Tools");
+  ctx_.state.openWindows.insert(kWindowName);
+
+  auto* tabs = new QTabWidget(this);
+  tabs->setObjectName("tabDataManagement");
+  tabs->addTab(CookbooksTab(), "&Cookbooks");
+  tabs->addTab(NutritionTab(), "&Nutrition");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+}
+
+frmDataManagement::~frmDataManagement() {
+  ctx_.state.openWindows.erase(kWindowName);
+}
+
+QWidget* frmDataManagement::CookbooksTab() {
+  auto* tab = new QWidget;
+  tab->setObjectName("tabCookbooks");
+  auto* frame = new QGroupBox("Cookbook Maintenance Tools", tab);
+  frame->setObjectName("fraCookbookMaintenance");
+  auto* grid = new QGridLayout(frame);
+  // The folder-wide tools (defrag all, duplicates, untag) have no window yet.
+  AddTools(frame, grid,
+           {{"Defrag", "&Defrag...",
+             "Makes the open cookbook's file smaller by removing the empty space that deleted "
+             "recipes leave behind. Back up your cookbook first.",
+             [this] { DefragCookbook(ctx_, false, DefragMode::kPrompt); }},
+            {"RebuildIndex", "&Rebuild Index...",
+             "Emergency repair for a cookbook whose index file (.idx) is lost or damaged: finds "
+             "every recipe again. Recipes lose their categories and tags.",
+             [this] { RebuildCookIndex(ctx_, ctx_.state.cookbook.paths.qkf); }},
+            {"DefragImages", "Defrag Image &Archive",
+             "Frees the space that replaced or removed recipe pictures still take up.",
+             [this] { DefragImageLibrary(ctx_); }},
+            {"RebuildImageIndex", "Rebuild Image &Index",
+             "Gives each recipe its picture again, by recipe name, when pictures are missing or "
+             "show on the wrong recipe.",
+             [this] { RebuildImageIndex(ctx_); }},
+            {"DefragAll", "Defrag &All...",
+             "Defrags every cookbook in a folder, one after another.", nullptr},
+            {"KillDupes", "&Kill Duplicate Recipes...",
+             "Finds recipes that are in your cookbooks more than once and deletes the extra "
+             "copies.",
+             nullptr},
+            {"Untag", "&Untag Recipes...",
+             "Removes the tags from the recipes of every cookbook in a folder.", nullptr}});
+  auto* layout = new QVBoxLayout(tab);
+  layout->addWidget(frame);
+  return tab;
+}
+
+QWidget* frmDataManagement::NutritionTab() {
+  auto* tab = new QWidget;
+  tab->setObjectName("tabNutrition");
+  auto* grid = new QGridLayout(tab);
+  // The nutrition databases are not built yet.
+  AddTools(tab, grid,
+           {{"RecipeIngredients", "&Recipe Ingredients...",
+             "Brings the nutrition links of the open cookbook's ingredients up to date after "
+             "the nutrition database has changed (the cookbook is defragged at the same time).",
+             nullptr}});
+  return tab;
+}
+
+}  // namespace mj

@@ -1,0 +1,170 @@
+// The data management window: its tools and the commands behind them.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/fixed_record_file.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "store/cookbook.h"
+#include "store/recipe_delete.h"
+#include "store/recipe_writer.h"
+#include "store/record_layout.h"
+#include "support/recording_shell.h"
+#include "support/sample_recipes.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+#include "ui/frm_data_management.h"
+
+using namespace mj;
+
+class TestFrmDataManagement : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void showsTheToolsWithTheBuiltOnesEnabled();
+  void defragAnsweredYesCompactsTheCookbook();
+  void defragAnsweredNoChangesNothing();
+  void rebuildIndexRecoversALostIndex();
+  void imageToolsWorkOnTheOpenCookbook();
+  void registersWhileOpen();
+
+ private:
+  QPushButton* Button(const char* name) {
+    auto* button = window_->findChild<QPushButton*>(name);
+    if (button == nullptr) qFatal("no button %s", name);
+    return button;
+  }
+
+  std::unique_ptr<test::TempDir> dir_;
+  std::unique_ptr<test::ScriptedUi> ui_;
+  test::RecordingShell shell_;
+  test::FixedClock clock_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<frmDataManagement> window_;
+  std::string path_;
+};
+
+// A cookbook of three recipes whose second one is deleted, so that a defrag
+// has space to win back.
+void TestFrmDataManagement::init() {
+  window_.reset();
+  dir_ = std::make_unique<test::TempDir>();
+  ui_ = std::make_unique<test::ScriptedUi>();
+  state_ = std::make_unique<AppState>();
+  state_->folders.user = dir_->path();
+  state_->folders.program = dir_->path();
+  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
+  path_ = dir_->File("book.qkf");
+  QVERIFY(CreateCookbook(*ctx_, path_, Show::kNoShow, "family recipes"));
+  for (int n = 1; n <= 3; ++n) {
+    Recipe r = test::SampleRecipe(n, 2);
+    QVERIFY(AppendRecipe(*state_, r, test::SampleDirections(n, 2), *ui_));
+  }
+  QVERIFY(DeleteRecipes(*state_, {2}, *ui_));
+  ui_->messages.clear();
+  window_ = std::make_unique<frmDataManagement>(*ctx_);
+}
+
+void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
+  QCOMPARE(window_->windowTitle(), QString("Data Management Tools"));
+  auto* tabs = window_->findChild<QTabWidget*>("tabDataManagement");
+  QVERIFY(tabs != nullptr);
+  QCOMPARE(tabs->tabText(0), QString("&Cookbooks"));
+  QCOMPARE(tabs->tabText(1), QString("&Nutrition"));
+  auto* frame = window_->findChild<QGroupBox*>("fraCookbookMaintenance");
+  QVERIFY(frame != nullptr);
+  QCOMPARE(frame->title(), QString("Cookbook Maintenance Tools"));
+  struct Expected {
+    const char* name;
+    const char* caption;
+    bool enabled;
+    QWidget* tab;
+  };
+  QWidget* cookbooks = tabs->widget(0);
+  QWidget* nutrition = tabs->widget(1);
+  const Expected tools[] = {
+      {"cmdDefrag", "&Defrag...", true, cookbooks},
+      {"cmdRebuildIndex", "&Rebuild Index...", true, cookbooks},
+      {"cmdDefragImages", "Defrag Image &Archive", true, cookbooks},
+      {"cmdRebuildImageIndex", "Rebuild Image &Index", true, cookbooks},
+      {"cmdDefragAll", "Defrag &All...", false, cookbooks},
+      {"cmdKillDupes", "&Kill Duplicate Recipes...", false, cookbooks},
+      {"cmdUntag", "&Untag Recipes...", false, cookbooks},
+      {"cmdRecipeIngredients", "&Recipe Ingredients...", false, nutrition},
+  };
+  for (const Expected& tool : tools) {
+    QPushButton* button = Button(tool.name);
+    QCOMPARE(button->text(), QString(tool.caption));
+    QCOMPARE(button->isEnabled(), tool.enabled);
+    QVERIFY2(tool.tab->isAncestorOf(button), tool.name);
+    // Every tool says what it does beside its button.
+    auto* label = window_->findChild<QLabel*>(QString(tool.name).replace(0, 3, "lbl"));
+    QVERIFY2(label != nullptr && !label->text().isEmpty(), tool.name);
+  }
+}
+
+void TestFrmDataManagement::defragAnsweredYesCompactsTheCookbook() {
+  const auto before =
+      FixedRecordFile(path_, kRecordLength, FixedRecordFile::Mode::kRead).RecordCount();
+  ui_->answers = {Answer::kYes};
+  Button("cmdDefrag")->click();
+  QCOMPARE(ui_->questions.size(), std::size_t{1});
+  QVERIFY(ui_->questions[0].find("Continue with defrag?") != std::string::npos);
+  // Each remaining recipe holds a head, an info, 2 ingredient, 2 quantity
+  // and 2 direction records.
+  QCOMPARE(FixedRecordFile(path_, kRecordLength, FixedRecordFile::Mode::kRead).RecordCount(),
+           std::int64_t{1 + 2 * 8});
+  QVERIFY(before > 1 + 2 * 8);
+  QCOMPARE(state_->cookbook.NumRecipe, 2);
+  QCOMPARE(state_->cookbook.tables.RT[1].name, std::string("Recipe 3"));
+  QVERIFY(ui_->messages.back().text.rfind("Defragging complete!", 0) == 0);
+}
+
+void TestFrmDataManagement::defragAnsweredNoChangesNothing() {
+  const CookbookPaths paths = state_->cookbook.paths;
+  const std::string qkf = ReadWholeFile(paths.qkf);
+  const std::string idx = ReadWholeFile(paths.idx);
+  ui_->answers = {Answer::kNo};
+  Button("cmdDefrag")->click();
+  QCOMPARE(ui_->questions.size(), std::size_t{1});
+  QVERIFY(ui_->messages.empty());
+  QCOMPARE(ReadWholeFile(paths.qkf), qkf);
+  QCOMPARE(ReadWholeFile(paths.idx), idx);
+  QCOMPARE(state_->cookbook.NumRecipe, 2);
+}
+
+void TestFrmDataManagement::rebuildIndexRecoversALostIndex() {
+  RemoveFile(state_->cookbook.paths.idx);
+  ui_->answers = {Answer::kYes};
+  Button("cmdRebuildIndex")->click();
+  QCOMPARE(ui_->MessageTexts(), std::vector<std::string>{"Cookbook index rebuilt!"});
+  QVERIFY(FileExists(state_->cookbook.paths.idx));
+  QCOMPARE(state_->cookbook.tables.RT.size(), std::size_t{2});
+  QCOMPARE(state_->cookbook.tables.RT[0].name, std::string("Recipe 1"));
+}
+
+void TestFrmDataManagement::imageToolsWorkOnTheOpenCookbook() {
+  // The cookbook has no image library yet.
+  Button("cmdDefragImages")->click();
+  Button("cmdRebuildImageIndex")->click();
+  QCOMPARE(ui_->MessageTexts(),
+           (std::vector<std::string>{"DefragImageLibrary: File not found.",
+                                     "Image index rebuilt!\r\rCookbook:  BOOK"}));
+}
+
+void TestFrmDataManagement::registersWhileOpen() {
+  QVERIFY(state_->IsOpen("frmDataManagement"));
+  window_.reset();
+  QVERIFY(!state_->IsOpen("frmDataManagement"));
+}
+
+QTEST_MAIN(TestFrmDataManagement)
+#include "test_frm_data_management.moc"
