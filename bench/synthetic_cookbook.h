@@ -13,6 +13,8 @@
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "store/cookbook.h"
+#include "store/limits.h"
+#include "store/recipe_tables_io.h"
 #include "store/recipe_writer.h"
 
 namespace mj::bench {
@@ -76,10 +78,18 @@ struct Session {
   Context ctx{state, ui, shell, clock};
 };
 
+// The benchmarks' folder, also their user folder: it holds a default
+// category list of 200 names, so that new cookbooks start full.
 inline std::string BenchFolder() {
   const auto dir =
       std::filesystem::temp_directory_path() / ("marjolet-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  const std::string defaults = (dir / "catlist.def").string();
+  if (!std::filesystem::exists(defaults)) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= kMaxCategories; ++k) names.push_back("category " + std::to_string(k));
+    WriteCategoryNames(defaults, names);
+  }
   return dir.string();
 }
 

@@ -34,9 +34,7 @@ struct CookbookState {
   int NumRecipe = 0;
   RecipeTables tables;
   std::vector<std::string> categoryNames;
-  // The recipe-list display window.
-  int listFirst = 1;
-  int listLast = kListWindowSize;
+  // The category the recipe list showed last.
   std::string selectedCategory;
 };
 
@@ -63,6 +61,9 @@ struct AppState {
   std::string shoppingListPath;
   std::string glossaryPath;
   std::string glossaryIndexPath;
+  // The range of the recipe list that keyword search works in: "all",
+  // "unassigned", "category" or "tagged".
+  std::string searchRange = "all";
   int currentRecipe = 0;
   // Names of the child windows that are open ("frmEditDishSelect", ...).
   std::set<std::string> openWindows;

@@ -111,7 +111,8 @@ bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
     return false;
   }
   const std::string cookbook = folders.InUser(kStartupCookbookName);
-  if (!FileExists(cookbook) && !WriteEmptyCookbook(cookbook, NewCookbookNote(clock.Now()), ui))
+  if (!FileExists(cookbook) &&
+      !WriteEmptyCookbook(cookbook, NewCookbookNote(clock.Now()), folders, ui))
     return true;  // start-up then asks for a cookbook as it does for a missing one
   SetIniValue(ini, "[Paths]", "StartCookBook=", cookbook, "", ui);
   return true;

@@ -18,6 +18,7 @@ const std::vector<Verb>& Verbs() {
     std::vector<Verb> all;
     for (auto& v : CookbookVerbs()) all.push_back(v);
     for (auto& v : RecipeVerbs()) all.push_back(v);
+    for (auto& v : CategoryVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

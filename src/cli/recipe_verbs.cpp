@@ -5,6 +5,7 @@
 #include "app/context.h"
 #include "base/text.h"
 #include "cli/verbs.h"
+#include "find/recipe_list.h"
 #include "platform/ui.h"
 #include "store/cookbook.h"
 #include "store/defrag.h"
@@ -12,14 +13,11 @@
 #include "store/recipe_reader.h"
 
 namespace mj::cli {
-namespace {
 
 bool Load(Context& ctx, const std::string& path) {
   return LoadCookbook(ctx, ListMode::kNoList, path, Show::kNoShow);
 }
 
-// Recipe numbers from the operands after the path; nullopt for a word that is
-// no number in range.
 std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Arguments& args) {
   std::vector<int> numbers;
   for (std::size_t i = 1; i < args.operands.size(); ++i) {
@@ -34,6 +32,8 @@ std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Argument
   }
   return numbers;
 }
+
+namespace {
 
 // Wraps text at blanks to lines of at most `width` characters.
 std::vector<std::string> Wrap(const std::string& text, std::size_t width) {
@@ -57,11 +57,30 @@ std::string Column(const std::string& text, std::size_t width) {
   return out;
 }
 
+// The range a list asks for; nullopt when more than one is named.
+std::optional<ListRange> RangeOf(const Arguments& args) {
+  const int named = args.Has("--category") + args.Has("--unassigned") + args.Has("--tagged");
+  if (named > 1) return std::nullopt;
+  if (args.Has("--category")) return ListRange::kCategory;
+  if (args.Has("--unassigned")) return ListRange::kUnassigned;
+  if (args.Has("--tagged")) return ListRange::kTagged;
+  return ListRange::kAll;
+}
+
 int List(Context& ctx, const Arguments& args) {
-  if (args.operands.size() != 1) return kExitUsage;
+  const std::optional<ListRange> range = RangeOf(args);
+  if (args.operands.size() != 1 || !range) return kExitUsage;
   if (!Load(ctx, args.operands[0])) return kExitFailed;
+  std::string category;
+  if (range == ListRange::kCategory && !FindCategoryOption(ctx, args, category)) return kExitFailed;
+  RecipeListView view(ctx.state);
+  view.Show(*range, category, ctx.ui);
   const RecipeTable& RT = ctx.state.cookbook.tables.RT;
-  for (std::size_t i = 0; i < RT.size(); ++i) PrintLine(std::to_string(i + 1) + "\t" + RT[i].name);
+  const RecipePager& pager = view.Pager();
+  for (int i = 1; i <= pager.Count(); ++i) {
+    const int n = pager.NumberAt(i);
+    PrintLine(std::to_string(n) + "\t" + RT[static_cast<std::size_t>(n - 1)].name);
+  }
   return kExitOk;
 }
 
@@ -120,7 +139,12 @@ int Defrag(Context& ctx, const Arguments& args) {
 
 std::vector<Verb> RecipeVerbs() {
   return {
-      {"list", "list PATH", "print the number and name of every recipe", {}, List},
+      {"list",
+       "list PATH [--category NAME | --unassigned | --tagged]",
+       "print the number and name of every recipe, or of those of one category, of none, or "
+       "tagged",
+       {"--category"},
+       List},
       {"show", "show PATH N", "print recipe N as text", {}, ShowRecipe},
       {"delete", "delete PATH N...", "delete recipes by number", {}, Delete},
       {"defrag",

@@ -1,6 +1,7 @@
 #pragma once
 // The verbs of marjolet-cli. Each verb lives in the file of its subject and
 // registers here; main dispatches by name.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ struct Verb {
 const std::vector<Verb>& Verbs();
 std::vector<Verb> CookbookVerbs();
 std::vector<Verb> RecipeVerbs();
+std::vector<Verb> CategoryVerbs();
+
+// Opens the cookbook at the path without any window update. False after the
+// message.
+bool Load(Context& ctx, const std::string& path);
+// Recipe numbers from the operands after the path; nullopt (after the
+// message) for a word that is no number in range.
+std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Arguments& args);
+// The category named by --category (UTF-8 on the command line) as the open
+// cookbook lists it; false after the message when it has no such category.
+bool FindCategoryOption(Context& ctx, const Arguments& args, std::string& category);
 
 // Prints to stdout in UTF-8.
 void PrintLine(const std::string& coreText);

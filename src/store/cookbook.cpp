@@ -5,6 +5,8 @@
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "find/categories.h"
+#include "find/tags.h"
 #include "platform/clock.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
@@ -35,22 +37,9 @@ void RemoveStaleCompanions(const CookbookPaths& paths) {
     RemoveFile(*p);
 }
 
-// Categories, tags and pictures of every recipe; a missing or short file
-// reads as none.
-void LoadRecipeTables(CookbookState& book, Ui& ui) {
-  try {
-    book.tables.categoryFlags = ReadCategoryFlags(book.paths.cdx, book.NumRecipe);
-    book.tables.RTag = ReadTags(book.paths.tag, book.NumRecipe);
-  } catch (const FileError& e) {
-    ui.Message("VB Error " + std::to_string(e.number()) + " reading cookbook in path " +
-               std::string(kBreak) + book.paths.qkf);
-  }
-  GetImx(book.paths.imx, book.NumRecipe, book.tables.MT, ui);
-}
-
 }  // namespace
 
-bool LoadCookbook(Context& ctx, ListMode mode, const std::string& path, Show show) {
+bool LoadCookbook(Context& ctx, ListMode mode, std::string path, Show show) {
   const std::optional<int> count = ReadRecipeCount(path, ctx.ui);
   if (!count) return false;
   CookbookState& book = ctx.state.cookbook;
@@ -62,14 +51,18 @@ bool LoadCookbook(Context& ctx, ListMode mode, const std::string& path, Show sho
       LoadRecipeIndex(book.paths.idx, book.NumRecipe, book.tables.RT, ctx.ui);
     else
       ctx.ui.Message(book.paths.idx + " not read!");
-    if (!FileExists(book.paths.cdx)) ctx.ui.Message(book.paths.cdx + " not read!");
-    LoadRecipeTables(book, ctx.ui);
+    if (FileExists(book.paths.cdx)) {
+      Getcdx(book, ctx.state.folders, ctx.ui);
+    } else {
+      // Every recipe starts unassigned, and the index is there again for the
+      // next recipe appended.
+      ctx.ui.Message(book.paths.cdx + " not read!");
+      Putcdx(book, ctx.ui);
+    }
+    GetTag(Rtx::kRT, book.tables.RTag, book.NumRecipe, book.paths.tag, ctx.ui);
+    GetImx(book.paths.imx, book.NumRecipe, book.tables.MT, ctx.ui);
   }
-  try {
-    if (FileExists(book.paths.cli)) book.categoryNames = ReadCategoryNames(book.paths.cli);
-  } catch (const FileError& e) {
-    ctx.ui.Message("VB Error " + std::to_string(e.number()) + " reading " + book.paths.cli);
-  }
+  Getclist(book, ctx.state.folders, ctx.ui);
   if (show == Show::kNoShow) return true;
   ctx.state.recent.Add(path);
   ctx.shell.RecentListChanged();
@@ -82,7 +75,8 @@ bool LoadCookbook(Context& ctx, ListMode mode, const std::string& path, Show sho
   return true;
 }
 
-bool WriteEmptyCookbook(const std::string& path, const std::string& note, Ui& ui) {
+bool WriteEmptyCookbook(const std::string& path, const std::string& note, const Folders& folders,
+                        Ui& ui) {
   if (FileExists(path) || FolderExists(path)) {
     ui.Message("That filename is already in use.");
     return false;
@@ -95,10 +89,11 @@ bool WriteEmptyCookbook(const std::string& path, const std::string& note, Ui& ui
     return false;
   }
   if (!WriteNewCookHeader(path, note, ui)) return false;
-  // The category list and index exist from the start.
+  // The category list (the user's default categories) and the index exist
+  // from the start.
   try {
     const CookbookPaths paths = SetCookbookPaths(path);
-    WriteCategoryNames(paths.cli, {});
+    WriteCategoryNames(paths.cli, LoadDefaultCategories(folders, ui).names);
     WriteCategoryFlags(paths.cdx, {});
   } catch (const FileError& e) {
     ui.Message("VB Error " + std::to_string(e.number()) +
@@ -112,7 +107,7 @@ bool CreateCookbook(Context& ctx, const std::string& path, Show show, const std:
                     bool fromRecipeList) {
   WaitCursor wait(ctx.ui);
   if (show == Show::kShow) ctx.shell.ShowCookbookName("");
-  if (!WriteEmptyCookbook(path, note, ctx.ui)) return false;
+  if (!WriteEmptyCookbook(path, note, ctx.state.folders, ctx.ui)) return false;
   if (!LoadCookbook(ctx, ListMode::kNoList, path, show)) return false;
   ctx.state.lastLoadedCookbook = path;
   if (!fromRecipeList) ctx.shell.CloseRecipeList();

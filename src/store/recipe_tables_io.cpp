@@ -6,7 +6,6 @@
 #include "base/fixed_record_file.h"
 #include "base/paths.h"
 #include "base/record.h"
-#include "base/text.h"
 #include "base/text_file.h"
 
 namespace mj {
@@ -28,34 +27,11 @@ std::string PackCategoryFlags(const std::string& flags) {
   return RecordWriter(kCategoryRecordLength).Text(flags, kCategoryRecordLength).bytes();
 }
 
-std::vector<std::string> ReadCategoryFlags(const std::string& cdxPath, int count) {
-  std::vector<std::string> flags(static_cast<std::size_t>(std::max(count, 0)),
-                                 std::string(kCategoryRecordLength, '0'));
-  if (count <= 0 || !FileExists(cdxPath)) return flags;
-  const FixedRecordFile file(cdxPath, kCategoryRecordLength, FixedRecordFile::Mode::kRead);
-  const std::string bytes = file.ReadRange(1, count);
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    const std::size_t offset = i * kCategoryRecordLength;
-    if (offset + kCategoryRecordLength > bytes.size()) break;
-    flags[i] = bytes.substr(offset, kCategoryRecordLength);
-  }
-  return flags;
-}
-
 void WriteCategoryFlags(const std::string& cdxPath, const std::vector<std::string>& flags) {
   std::string bytes;
   bytes.reserve(flags.size() * kCategoryRecordLength);
   for (const auto& f : flags) bytes += PackCategoryFlags(f);
   WriteFileAtomic(cdxPath, bytes);
-}
-
-std::string ReadTags(const std::string& tagPath, int count) {
-  std::string tags(static_cast<std::size_t>(std::max(count, 0)), '0');
-  if (count <= 0 || !FileExists(tagPath)) return tags;
-  const std::vector<std::string> lines = ReadTextLines(tagPath);
-  for (std::size_t i = 0; i < tags.size() && i < lines.size(); ++i)
-    if (Trim(lines[i]) == "1") tags[i] = '1';
-  return tags;
 }
 
 void WriteTags(const std::string& tagPath, const std::string& tags) {
@@ -88,20 +64,11 @@ void WriteImagePointers(const std::string& imxPath, const ImageTable& MT) {
   WriteFileAtomic(imxPath, bytes);
 }
 
-std::vector<std::string> ReadCategoryNames(const std::string& cliPath) {
-  const std::vector<std::string> lines = ReadTextLines(cliPath);
-  std::vector<std::string> names;
-  const int count = lines.empty() ? 0 : std::atoi(lines[0].c_str());
-  for (int i = 1; i <= count && i < static_cast<int>(lines.size()); ++i) {
-    const std::vector<std::string> fields = ParseFields(lines[static_cast<std::size_t>(i)]);
-    names.push_back(fields.empty() ? "" : fields[0]);
-  }
-  return names;
-}
-
-void WriteCategoryNames(const std::string& cliPath, const std::vector<std::string>& names) {
+void WriteCategoryNames(const std::string& cliPath, const std::vector<std::string>& names,
+                        NameQuoting quoting) {
   std::vector<std::string> lines = {std::to_string(names.size())};
-  for (const auto& name : names) lines.push_back(Quoted(name));
+  for (const auto& name : names)
+    lines.push_back(quoting == NameQuoting::kQuoted ? Quoted(name) : name);
   WriteTextLinesAtomic(cliPath, lines);
 }
 

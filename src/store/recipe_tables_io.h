@@ -2,6 +2,8 @@
 // The per-recipe files beside the record file: category flags (".cdx", one
 // 200-character record per recipe), tags (".tag", one "0"/"1" line per
 // recipe) and image pointers (".imx"). Every function throws FileError.
+// The rules for reading categories and tags (conversions, damaged files)
+// are find/categories.h and find/tags.h.
 #include <string>
 #include <vector>
 
@@ -13,11 +15,7 @@ struct RecipeTables;
 
 inline constexpr std::size_t kCategoryRecordLength = 200;
 
-// Missing records (or a missing file) read as no categories.
-std::vector<std::string> ReadCategoryFlags(const std::string& cdxPath, int count);
 void WriteCategoryFlags(const std::string& cdxPath, const std::vector<std::string>& flags);
-// Missing lines (or a missing file) read as untagged.
-std::string ReadTags(const std::string& tagPath, int count);
 void WriteTags(const std::string& tagPath, const std::string& tags);
 
 // The image pointers, 8 bytes each from the start of the file.
@@ -27,9 +25,11 @@ std::string PackCategoryFlags(const std::string& flags);
 ImageTable ReadImagePointers(const std::string& imxPath, int count);
 void WriteImagePointers(const std::string& imxPath, const ImageTable& MT);
 
-// The category list (".cli"): a count line, then the names in quotes.
-std::vector<std::string> ReadCategoryNames(const std::string& cliPath);
-void WriteCategoryNames(const std::string& cliPath, const std::vector<std::string>& names);
+// The category list (".cli"): a count line, then the names, in quotes
+// except when a rebuild writes them.
+enum class NameQuoting { kQuoted, kBare };
+void WriteCategoryNames(const std::string& cliPath, const std::vector<std::string>& names,
+                        NameQuoting quoting = NameQuoting::kQuoted);
 
 // What a recipe carries beside its records.
 struct RecipeExtras {

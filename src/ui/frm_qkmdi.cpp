@@ -24,10 +24,14 @@
 #include "store/cookbook.h"
 #include "ui/edit_commands.h"
 #include "ui/frm_about.h"
+#include "ui/frm_categories.h"
 #include "ui/frm_colors.h"
 #include "ui/frm_cookbook_browser.h"
+#include "ui/frm_data_management.h"
 #include "ui/frm_data_stats.h"
+#include "ui/frm_edit_dish_select.h"
 #include "ui/frm_options.h"
+#include "ui/frm_show_cats.h"
 #include "ui/main_toolbars.h"
 #include "ui/mdi_arrange.h"
 #include "ui/qt_text.h"
@@ -82,6 +86,20 @@ QString RecentCaptionText(const std::string& caption) {
   return mj::FromPath(caption.substr(0, 4)) +
          mj::FromPath(mj::RecentCookbooks::PathOfCaption(caption))
              .replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// The open child window holding a window of this kind.
+template <typename Window>
+QMdiSubWindow* SubWindowOf(const QMdiArea* area) {
+  for (QMdiSubWindow* window : area->subWindowList())
+    if (qobject_cast<Window*>(window->widget()) != nullptr) return window;
+  return nullptr;
+}
+
+template <typename Window>
+Window* OpenWindowOf(const QMdiArea* area) {
+  const QMdiSubWindow* window = SubWindowOf<Window>(area);
+  return window != nullptr ? qobject_cast<Window*>(window->widget()) : nullptr;
 }
 
 }  // namespace
@@ -298,7 +316,78 @@ void frmQKMDI::wireBuiltCommands() {
 
   setCommand(QStringLiteral("mnuHelpAbout"), [this] { about(); });
   setCommand(QStringLiteral("mnuToolsOptions"), [this] { openOptions(); });
+  setCommand(QStringLiteral("mnuToolsDataMgmt"),
+             [this] { openChild(new mj::frmDataManagement(ctx_)); });
   setCommand(QStringLiteral("mnuViewDataStats"), [this] { showDataStats(); });
+  setCommand(QStringLiteral("mnuRecipesList"), [this] { ShowRecipeList(); });
+  setCommand(QStringLiteral("mnuRecipesCategorize"), [this] { openCategories(); });
+}
+
+// One recipe list. While it is open the open cookbook stays, and the
+// assignment window, whose changes a delete in the list would misplace,
+// stays shut.
+void frmQKMDI::ShowRecipeList() {
+  if (QMdiSubWindow* open = SubWindowOf<mj::frmEditDishSelect>(mdiArea_)) {
+    mdiArea_->setActiveSubWindow(open);
+    return;
+  }
+  auto* list = new mj::frmEditDishSelect(ctx_);
+  connect(list, &mj::frmEditDishSelect::childWindowRequested, this,
+          [this](QWidget* window) { openChild(window); });
+  openChild(list);
+  holdCommands(list, {"mnuFileNewCook", "mnuFileOpenCook", "mnuRecipesCategorize"});
+}
+
+void frmQKMDI::CloseRecipeList() {
+  if (QMdiSubWindow* open = SubWindowOf<mj::frmEditDishSelect>(mdiArea_)) open->close();
+}
+
+void frmQKMDI::CloseCookbookWindows() {
+  CloseRecipeList();
+  for (QMdiSubWindow* open :
+       {SubWindowOf<mj::frmCategories>(mdiArea_), SubWindowOf<mj::frmShowCats>(mdiArea_)})
+    if (open != nullptr) open->close();
+}
+
+void frmQKMDI::CookbookOpened() {
+  if (auto* list = OpenWindowOf<mj::frmEditDishSelect>(mdiArea_)) list->cookbookOpened();
+  if (auto* categories = OpenWindowOf<mj::frmCategories>(mdiArea_)) categories->cookbookOpened();
+}
+
+// One assignment window; its changes live in memory until it saves, so
+// nothing may change the cookbook's recipes or categories meanwhile.
+void frmQKMDI::openCategories() {
+  if (QMdiSubWindow* open = SubWindowOf<mj::frmCategories>(mdiArea_)) {
+    mdiArea_->setActiveSubWindow(open);
+    return;
+  }
+  auto* categories = new mj::frmCategories(ctx_);
+  openChild(categories);
+  holdCommands(categories,
+               {"mnuFileNewCook", "mnuFileOpenCook", "mnuFileSaveCookAs", "mnuFileRenameCook",
+                "mnuFileDeleteCook", "mnuFileImport", "mnuFileExport", "mnuFileQuickWeb",
+                "mnuRecipesList", "mnuRecipesCategories"});
+}
+
+// Each held item counts the windows holding it, and is enabled again, if it
+// was before, when the last of them goes.
+void frmQKMDI::holdCommands(QWidget* window, std::initializer_list<const char*> itemNames) {
+  for (const char* name : itemNames) {
+    QAction* item = menus_.byName.value(QLatin1String(name));
+    if (item == nullptr) {
+      qWarning("frmQKMDI: no menu item %s", name);
+      continue;
+    }
+    const int holds = item->property("holds").toInt();
+    if (holds == 0) item->setProperty("enabledUnheld", item->isEnabled());
+    item->setProperty("holds", holds + 1);
+    item->setEnabled(false);
+    connect(window, &QObject::destroyed, item, [item] {
+      const int left = item->property("holds").toInt() - 1;
+      item->setProperty("holds", left);
+      if (left == 0) item->setEnabled(item->property("enabledUnheld").toBool());
+    });
+  }
 }
 
 void frmQKMDI::openOptions() {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "app/context.h"
@@ -50,6 +51,10 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void ShowCookbookName(const std::string& text) override;
   void RecentListChanged() override;
   void ShowCookbookBrowser(const std::string& role) override;
+  void ShowRecipeList() override;
+  void CloseRecipeList() override;
+  void CloseCookbookWindows() override;
+  void CookbookOpened() override;
   void ShowRecipeCount(int count) override;
 
  protected:
@@ -71,6 +76,9 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   QWidget* activeControl() const;
   void about();
   void openOptions();
+  void openCategories();
+  // Disables menu items and their toolbar buttons while the window is open.
+  void holdCommands(QWidget* window, std::initializer_list<const char*> itemNames);
   // The counters window, brought forward when it is open already.
   void showDataStats();
 

@@ -19,7 +19,9 @@ struct SetIniCase {
   std::vector<std::string> messages;
 };
 
-void PrintTo(const SetIniCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SetIniCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SetIniValueTest : public testing::TestWithParam<SetIniCase> {};
 

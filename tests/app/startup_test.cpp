@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/context.h"
 #include "app/startup.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "store/cookbook_file.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
+#include "support/core_session.h"
 
 namespace mj {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class StartupTest : public testing::Test {
+class StartupTest : public testing::Test, protected test::CoreSession {
  protected:
   StartupTest() {
     state.folders.program = MARJOLET_DATA_DIR;
@@ -35,13 +31,6 @@ class StartupTest : public testing::Test {
     StartupInit(ctx);
     LoadStartupCookbook(ctx);
   }
-
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
 };
 
 TEST_F(StartupTest, FirstStartSeedsTheUserFolderAndOpensItsCookbook) {

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "store/cookbook_file.h"
+#include "support/core_session.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -17,7 +18,10 @@ namespace {
 
 class CookbookBrowserTest : public ::testing::Test {
  protected:
-  CookbookBrowserTest() { state.folders.user = dir.path(); }
+  CookbookBrowserTest() {
+    state.folders.user = dir.path();
+    test::SeedDefaultCategories(dir.path());
+  }
 
   // A cookbook with `recipes` in its header count and the given note.
   std::string MakeCookbook(const std::string& name, int recipes, const std::string& note) {

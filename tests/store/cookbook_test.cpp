@@ -1,35 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/context.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "store/cookbook.h"
 #include "store/cookbook_file.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
+#include "support/core_session.h"
 
 namespace mj {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class CookbookTest : public testing::Test {
+class CookbookTest : public testing::Test, protected test::CoreSession {
  protected:
   CookbookTest() {
-    state.folders.user = dir.path();
     current = dir.File("current.qkf");
     EXPECT_TRUE(CreateCookbook(ctx, current, Show::kShow, "current"));
   }
 
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
   std::string current;
 };
 
@@ -124,8 +113,22 @@ TEST_F(CookbookTest, MissingIndexFilesOfAFullCookbookAreReported) {
   ui.messages.clear();
   ASSERT_TRUE(OpenCookbook(ctx, full));
   EXPECT_EQ(state.cookbook.NumRecipe, 3);
-  EXPECT_EQ(ui.MessageTexts(),
-            (Lines{dir.File("full.idx") + " not read!", dir.File("full.cdx") + " not read!"}));
+  // Without its category list the cookbook gets the default one, and an
+  // index with every recipe unassigned.
+  EXPECT_EQ(
+      ui.MessageTexts(),
+      (Lines{dir.File("full.idx") + " not read!", dir.File("full.cdx") + " not read!",
+             "Category list (*.cli) not found.  Creating default list (*.cli) and index "
+             "(*.cdx)...",
+             "Rebuilding cookbook's category list (*.cli) and/or category index (*.cdx):\r\r" +
+                 dir.File("full.cli") + "\r" + dir.File("full.cdx") +
+                 "\r\rYou will need to reassign recipes."}));
+}
+
+TEST_F(CookbookTest, ReloadingFromTheOpenCookbooksOwnPath) {
+  ASSERT_TRUE(LoadCookbook(ctx, ListMode::kNoList, state.cookbook.paths.qkf, Show::kNoShow));
+  EXPECT_EQ(state.cookbook.paths.qkf, current);
+  EXPECT_EQ(state.cookbook.paths.imx, dir.File("current.imx"));
 }
 
 TEST_F(CookbookTest, StartWithRecipeListShowsItOnOpen) {

@@ -1,8 +1,6 @@
 // Reading must end, report and never write, whatever the files hold.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/context.h"
 #include "base/fixed_record_file.h"
 #include "base/text_file.h"
 #include "store/cookbook.h"
@@ -10,18 +8,15 @@
 #include "store/recipe_reader.h"
 #include "store/recipe_writer.h"
 #include "store/record_layout.h"
-#include "support/recording_shell.h"
+#include "support/core_session.h"
 #include "support/sample_recipes.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 namespace mj {
 namespace {
 
-class DamagedCookbookTest : public testing::Test {
+class DamagedCookbookTest : public testing::Test, protected test::CoreSession {
  protected:
   DamagedCookbookTest() {
-    state.folders.user = dir.path();
     path = dir.File("book.qkf");
     EXPECT_TRUE(CreateCookbook(ctx, path, Show::kNoShow, ""));
     for (int n = 1; n <= 2; ++n) {
@@ -47,12 +42,6 @@ class DamagedCookbookTest : public testing::Test {
     EXPECT_EQ(ReadWholeFile(path), before);  // readers never write
   }
 
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
   std::string path;
   RecipeIndexEntry entry;
 };

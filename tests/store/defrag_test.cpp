@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/context.h"
 #include "base/fixed_record_file.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -13,18 +11,15 @@
 #include "store/recipe_writer.h"
 #include "store/record_layout.h"
 #include "store/second_cookbook.h"
-#include "support/recording_shell.h"
+#include "support/core_session.h"
 #include "support/sample_recipes.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 namespace mj {
 namespace {
 
-class DefragTest : public testing::Test {
+class DefragTest : public testing::Test, protected test::CoreSession {
  protected:
   DefragTest() {
-    state.folders.user = dir.path();
     path = dir.File("book.qkf");
     EXPECT_TRUE(CreateCookbook(ctx, path, Show::kNoShow, "my family's book"));
   }
@@ -36,12 +31,6 @@ class DefragTest : public testing::Test {
     ASSERT_TRUE(AppendRecipe(state, r, test::SampleDirections(n, n), ui, extras));
   }
 
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
   std::string path;
 };
 
@@ -67,7 +56,10 @@ TEST_F(DefragTest, LeavesOnlyTheLiveRecordsInIndexOrder) {
   EXPECT_EQ(t.MT[3], (ImagePointer{6, 1}));
   Recipe r;
   ReadaRecipe(state, path, 4, Rtx::kRT, r, ui);
-  EXPECT_EQ(r, test::SampleRecipe(6, 6));
+  Recipe expected = test::SampleRecipe(6, 6);
+  // The head record keeps the category count of the cookbook it was saved in.
+  expected.categoryCount = static_cast<std::int16_t>(state.cookbook.categoryNames.size());
+  EXPECT_EQ(r, expected);
   EXPECT_LT(sizes->after, sizes->before);
   EXPECT_EQ(ui.messages.back().text.substr(0, 22), "Defragging complete!\r\r");
   EXPECT_FALSE(FileExists(dir.File("cook0001.qkf")));  // the fresh copy took the old name
@@ -92,13 +84,9 @@ TEST_F(DefragTest, EmptyCookbookStaysAnEmptyCookbook) {
   EXPECT_EQ(state.cookbook.paths.qkf, path);
 }
 
-TEST(SecondCookbook, LoadsBesideTheOpenOneAndCreatesMissingTables) {
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
+class SecondCookbookTest : public testing::Test, protected test::CoreSession {};
+
+TEST_F(SecondCookbookTest, LoadsBesideTheOpenOneAndCreatesMissingTables) {
   const std::string source = dir.File("source.qkf");
   ASSERT_TRUE(CreateCookbook(ctx, source, Show::kNoShow, ""));
   Recipe r = test::SampleRecipe(1);

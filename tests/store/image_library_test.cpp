@@ -13,6 +13,7 @@
 #include "store/cookbook.h"
 #include "store/recipe_delete.h"
 #include "store/recipe_writer.h"
+#include "support/core_session.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -48,6 +49,7 @@ class ImageLibraryTest : public testing::Test {
  protected:
   ImageLibraryTest() {
     state.folders.user = dir.path();
+    test::SeedDefaultCategories(dir.path());
     EXPECT_TRUE(CreateCookbook(ctx, dir.File("book.qkf"), Show::kNoShow, "pictures"));
     for (const char* title : {"Apple Pie", "Bean Soup", "Carrot Cake"}) AddRecipe(title);
   }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/context.h"
 #include "base/fixed_record_file.h"
 #include "base/text_file.h"
 #include "store/cookbook.h"
@@ -11,20 +9,17 @@
 #include "store/recipe_tables_io.h"
 #include "store/recipe_writer.h"
 #include "store/record_layout.h"
-#include "support/recording_shell.h"
+#include "support/core_session.h"
 #include "support/sample_recipes.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 namespace mj {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class RecipeStoreTest : public testing::Test {
+class RecipeStoreTest : public testing::Test, protected test::CoreSession {
  protected:
   RecipeStoreTest() {
-    state.folders.user = dir.path();
     path = dir.File("book.qkf");
     EXPECT_TRUE(CreateCookbook(ctx, path, Show::kNoShow, "book"));
   }
@@ -49,12 +44,6 @@ class RecipeStoreTest : public testing::Test {
     return FixedRecordFile(path, kRecordLength, FixedRecordFile::Mode::kRead).RecordCount();
   }
 
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
   std::string path;
 };
 

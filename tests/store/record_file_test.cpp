@@ -102,7 +102,9 @@ struct FindLinkCase {
   std::int32_t record, next, freeAfter, lastAfter;
 };
 
-void PrintTo(const FindLinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FindLinkCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FindLinkTest : public testing::TestWithParam<FindLinkCase> {};
 

@@ -12,6 +12,7 @@
 #include "store/cookbook.h"
 #include "store/image_library.h"
 #include "store/recipe_writer.h"
+#include "support/core_session.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -73,6 +74,7 @@ void TestFrmBrowseGif::init() {
   ui_ = std::make_unique<test::ScriptedUi>();
   state_ = std::make_unique<AppState>();
   state_->folders.user = dir_->path();
+  test::SeedDefaultCategories(dir_->path());
   ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
   QVERIFY(CreateCookbook(*ctx_, dir_->File("book.qkf"), Show::kNoShow, "pictures"));
   Recipe recipe;

@@ -11,10 +11,9 @@
 #include "app/context.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "store/cookbook.h"
 #include "store/cookbook_file.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
+#include "support/core_session.h"
 #include "ui/frm_cookbook_browser.h"
 
 using namespace mj;
@@ -40,40 +39,28 @@ class TestFrmCookbookBrowser : public QObject {
     return control;
   }
 
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<test::ScriptedUi> ui_;
-  test::RecordingShell shell_;
-  test::FixedClock clock_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmCookbookBrowser> window_;
 };
 
 void TestFrmCookbookBrowser::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  ui_ = std::make_unique<test::ScriptedUi>();
-  state_ = std::make_unique<AppState>();
-  state_->folders.user = dir_->File("user");
-  state_->cookbook.paths.qkf = MakeCookbook("cook0001.qkf", "Everyday");
-  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
+  session_ = std::make_unique<test::CoreSession>();
+  session_->state.cookbook.paths.qkf = MakeCookbook("cook0001.qkf", "Everyday");
 }
 
 void TestFrmCookbookBrowser::cleanup() {
   window_.reset();
-  ctx_.reset();
-  state_.reset();
-  ui_.reset();
-  dir_.reset();
+  session_.reset();
 }
 
 std::string TestFrmCookbookBrowser::MakeCookbook(const std::string& name, const std::string& note) {
-  const std::string path = dir_->File(name);
-  WriteNewCookHeader(path, note, *ui_);
+  const std::string path = session_->dir.File(name);
+  WriteEmptyCookbook(path, note, session_->state.folders, session_->ui);
   return path;
 }
 
 void TestFrmCookbookBrowser::Open(const char* role) {
-  window_ = std::make_unique<frmCookbookBrowser>(*ctx_, role);
+  window_ = std::make_unique<frmCookbookBrowser>(session_->ctx, role);
   window_->show();
 }
 
@@ -82,7 +69,7 @@ void TestFrmCookbookBrowser::newCbCreatesTheCookbookAndProposesTheNextName() {
   QCOMPARE(window_->windowTitle(), QString("Enter New Cookbook Filename and Notes"));
   QCOMPARE(Control<QLabel>("lblName")->text(), QString("Cookbook name (8 chr. max):"));
   QCOMPARE(Control<QLabel>("lblNote")->text(), QString("Notes about this cookbook (63 chr. max):"));
-  QCOMPARE(Control<QLabel>("lblFolder")->text(), QString::fromStdString(dir_->path()));
+  QCOMPARE(Control<QLabel>("lblFolder")->text(), QString::fromStdString(session_->dir.path()));
   auto* list = Control<QListWidget>("lstCookbooks");
   auto* name = Control<QLineEdit>("txtName");
   auto* note = Control<QLineEdit>("txtNote");
@@ -95,10 +82,10 @@ void TestFrmCookbookBrowser::newCbCreatesTheCookbookAndProposesTheNextName() {
   note->setText(QString::fromUtf8("Sunday dinners \xc3\xa0 la maison"));
   Control<QPushButton>("cmdOK")->click();
 
-  const std::string created = dir_->File("Family.qkf");
-  QVERIFY(ui_->messages.empty());
-  QCOMPARE(state_->cookbook.paths.qkf, created);
-  QCOMPARE(Trim(ReadFullCookHeader(created, *ui_)->note),
+  const std::string created = session_->dir.File("Family.qkf");
+  QVERIFY(session_->ui.messages.empty());
+  QCOMPARE(session_->state.cookbook.paths.qkf, created);
+  QCOMPARE(Trim(ReadFullCookHeader(created, session_->ui)->note),
            std::string("Sunday dinners \xe0 la maison"));
   QCOMPARE(list->count(), 2);
   QCOMPARE(list->item(1)->text(),
@@ -116,11 +103,11 @@ void TestFrmCookbookBrowser::newCbRefusedNameKeepsTheFields() {
   name->setText("my pies");
   Control<QPushButton>("cmdOK")->click();
 
-  QCOMPARE(ui_->messages.size(), std::size_t{1});
-  QVERIFY(StartsWith(ui_->messages[0].text, "Spaces ' ' are not allowed"));
+  QCOMPARE(session_->ui.messages.size(), std::size_t{1});
+  QVERIFY(StartsWith(session_->ui.messages[0].text, "Spaces ' ' are not allowed"));
   QCOMPARE(name->text(), QString("my pies"));
   QCOMPARE(Control<QListWidget>("lstCookbooks")->count(), 1);
-  QCOMPARE(state_->cookbook.paths.qkf, dir_->File("cook0001.qkf"));
+  QCOMPARE(session_->state.cookbook.paths.qkf, session_->dir.File("cook0001.qkf"));
 }
 
 void TestFrmCookbookBrowser::openCbOpensTheChosenLine() {
@@ -137,18 +124,18 @@ void TestFrmCookbookBrowser::openCbOpensTheChosenLine() {
   QCOMPARE(Control<QLineEdit>("txtNote")->text(), QString("Winter soups"));
   Control<QPushButton>("cmdOK")->click();
 
-  QVERIFY(ui_->messages.empty());
-  QCOMPARE(state_->cookbook.paths.qkf, soups);
-  QCOMPARE(shell_.cookbooksOpened, 1);
+  QVERIFY(session_->ui.messages.empty());
+  QCOMPARE(session_->state.cookbook.paths.qkf, soups);
+  QCOMPARE(session_->shell.cookbooksOpened, 1);
   QVERIFY(!window_->isVisible());
 }
 
 void TestFrmCookbookBrowser::openCbWithoutANameSaysSo() {
   Open("openCB");
   Control<QPushButton>("cmdOK")->click();
-  QCOMPARE(ui_->MessageTexts(), std::vector<std::string>{"No cookbook selected."});
+  QCOMPARE(session_->ui.MessageTexts(), std::vector<std::string>{"No cookbook selected."});
   QVERIFY(window_->isVisible());
-  QCOMPARE(state_->cookbook.paths.qkf, dir_->File("cook0001.qkf"));
+  QCOMPARE(session_->state.cookbook.paths.qkf, session_->dir.File("cook0001.qkf"));
 }
 
 QTEST_MAIN(TestFrmCookbookBrowser)

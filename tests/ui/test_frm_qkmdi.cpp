@@ -231,7 +231,11 @@ class TestFrmQKMDI : public QObject {
     QTest::newRow("print") << "mnuFilePrint"
                            << "ID_Print" << false;
     QTest::newRow("recipes") << "mnuRecipesList"
-                             << "ID_Recipes" << false;
+                             << "ID_Recipes" << true;
+    QTest::newRow("categorize recipes") << "mnuRecipesCategorize"
+                                        << "ID_Assign" << true;
+    QTest::newRow("cookbook categories") << "mnuRecipesCategories"
+                                         << "ID_Categories" << false;
     QTest::newRow("menu plan") << "mnuMenuPlan"
                                << "ID_Menu" << false;
     QTest::newRow("shopping list") << "mnuShoppingList"
@@ -265,6 +269,8 @@ class TestFrmQKMDI : public QObject {
                                 << "frmDataStats";
     QTest::newRow("options") << "mnuToolsOptions"
                              << "frmOptions";
+    QTest::newRow("data management") << "mnuToolsDataMgmt"
+                                     << "frmDataManagement";
   }
   void builtWindowsOpenInsideTheMainWindow() {
     QFETCH(QString, item);

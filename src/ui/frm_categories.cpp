@@ -1,0 +1,215 @@
+#include "ui/frm_categories.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "find/categories.h"
+#include "find/category_assign.h"
+#include "find/selection.h"
+#include "platform/ui.h"
+#include "ui/qt_text.h"
+#include "ui/recipe_list_panel.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kWindowName = "frmCategories";
+constexpr int kCategoryColumns = 30;
+
+const char kViewModeTip[] = "Toggle view mode (click a recipe to open recipe quickview).";
+const char kAssignModeTip[] = "Toggle assign mode (click a recipe to assign or unassign it).";
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName(kWindowName);
+  setWindowTitle("Assign Recipes To Categories");
+  ctx_.state.openWindows.insert(kWindowName);
+
+  auto* lblCategories = new QLabel("Categories:", this);
+  lblCategories->setObjectName("lblCategories");
+  lstCategories_ = new QListWidget(this);
+  lstCategories_->setObjectName("lstCategories");
+  lstCategories_->setMaximumWidth(lstCategories_->fontMetrics().averageCharWidth() *
+                                  kCategoryColumns);
+  catRecipes_ = new PagedRecipeList(
+      ctx_.state, ctx_.ui,
+      {"lstCatRecipes", "lblCatCount", "lblCatPage", "cmdCatPageBack", "cmdCatPageForward"}, this);
+  cmdAssign_ = AddButton(this, "cmdAssign", "<");
+  cmdAssign_->setToolTip("Assign the selected recipes to the category");
+  ranges_ = new RecipeRangeChooser(this);
+  recipes_ = new PagedRecipeList(
+      ctx_.state, ctx_.ui, {"lstRecipes", "lblCount", "lblPage", "cmdPageBack", "cmdPageForward"},
+      this);
+
+  auto* cmdUnassign = AddButton(this, "cmdUnassign", "&Unassign from Category");
+  auto* cmdUnassignAll = AddButton(this, "cmdUnassignAll", "&Unassign All...");
+  cmdMode_ = AddButton(this, "cmdMode", "");
+  cmdMode_->setCheckable(true);
+  lblStatus_ = new QLabel(this);
+  lblStatus_->setObjectName("lblStatus");
+  auto* cmdSave = AddButton(this, "cmdSave", "&Save");
+  cmdCancel_ = AddButton(this, "cmdCancel", "&Cancel");
+
+  auto* lists = new QGridLayout;
+  lists->addWidget(lblCategories, 0, 0, Qt::AlignBottom);
+  lists->addWidget(lstCategories_, 1, 0);
+  lists->addWidget(catRecipes_, 1, 1);
+  lists->addWidget(cmdAssign_, 1, 2, Qt::AlignVCenter);
+  lists->addWidget(ranges_, 0, 3);
+  lists->addWidget(recipes_, 1, 3);
+  lists->setColumnStretch(1, 1);
+  lists->setColumnStretch(3, 1);
+  lists->setRowStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmdUnassign);
+  buttons->addWidget(cmdUnassignAll);
+  buttons->addWidget(cmdMode_);
+  buttons->addStretch();
+  buttons->addWidget(lblStatus_);
+  buttons->addWidget(cmdSave);
+  buttons->addWidget(cmdCancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(lists, 1);
+  layout->addLayout(buttons);
+
+  connect(lstCategories_, &QListWidget::currentRowChanged, this, &frmCategories::showCategory);
+  connect(ranges_, &RecipeRangeChooser::rangeChosen, this, &frmCategories::showChosenRange);
+  connect(cmdAssign_, &QPushButton::clicked, this, [this] { assign(recipes_->selectedLines()); });
+  connect(cmdUnassign, &QPushButton::clicked, this,
+          [this] { unassign(catRecipes_->selectedLines()); });
+  connect(cmdUnassignAll, &QPushButton::clicked, this, &frmCategories::unassignAll);
+  connect(cmdMode_, &QPushButton::toggled, this, &frmCategories::setAssignMode);
+  connect(cmdSave, &QPushButton::clicked, this, &frmCategories::save);
+  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+  // In assign mode a click assigns a recipe of the source list, or takes
+  // one of the category's recipes out of it.
+  connect(recipes_, &PagedRecipeList::lineClicked, this, [this](const std::string& line) {
+    if (assignMode_) assign({line});
+  });
+  connect(catRecipes_, &PagedRecipeList::lineClicked, this, [this](const std::string& line) {
+    if (assignMode_) unassign({line});
+  });
+
+  setAssignMode(false);
+  loadCookbook();
+}
+
+frmCategories::~frmCategories() {
+  ctx_.state.openWindows.erase(kWindowName);
+}
+
+void frmCategories::cookbookOpened() {
+  changed_ = false;
+  loadCookbook();
+}
+
+void frmCategories::closeEvent(QCloseEvent* event) {
+  if (changed_) {
+    if (ctx_.ui.AskYesNo("Save changes?") == Answer::kYes) save();
+    // What was not saved is dropped: memory holds the files' assignments again.
+    lblStatus_->setText("Checking...");
+    lblStatus_->repaint();
+    ReloadCategories(ctx_.state.cookbook, ctx_.state.folders, ctx_.ui);
+    lblStatus_->clear();
+    changed_ = false;
+  }
+  event->accept();
+}
+
+void frmCategories::loadCookbook() {
+  const std::vector<std::string>& names = ctx_.state.cookbook.categoryNames;
+  {
+    const QSignalBlocker quiet(lstCategories_);
+    lstCategories_->clear();
+    for (const std::string& name : names) lstCategories_->addItem(FromCore(name));
+  }
+  cmdAssign_->setEnabled(!names.empty());
+  ranges_->setCategories(names);
+  ranges_->select(ListRange::kAll, "");
+  showChosenRange();
+  if (names.empty()) {
+    catRecipes_->clear();
+    return;
+  }
+  lstCategories_->setCurrentRow(0);
+  showCategory();
+}
+
+void frmCategories::showChosenRange() {
+  recipes_->show(ranges_->range(), ranges_->category());
+}
+
+void frmCategories::showCategory() {
+  const int k = category();
+  if (k == 0) {
+    catRecipes_->clear();
+    return;
+  }
+  catRecipes_->show(ListRange::kCategory,
+                    ctx_.state.cookbook.categoryNames[static_cast<std::size_t>(k - 1)]);
+}
+
+int frmCategories::category() const {
+  const int row = lstCategories_->currentRow();
+  return row >= 0 && row < static_cast<int>(ctx_.state.cookbook.categoryNames.size()) ? row + 1 : 0;
+}
+
+void frmCategories::assign(const std::vector<std::string>& lines) {
+  const int k = category();
+  if (k == 0) return;
+  if (AddList2Cat(ctx_.state.cookbook, k, lines, ctx_.ui).assigned > 0) assignmentsChanged();
+}
+
+void frmCategories::unassign(const std::vector<std::string>& lines) {
+  const int k = category();
+  if (k == 0) return;
+  const Selection selection = SelectedToTemp("", lines, ctx_.ui);
+  if (!selection.Go()) return;
+  if (UnassignFromCategory(ctx_.state.cookbook, k, selection.lines, ctx_.ui) > 0)
+    assignmentsChanged();
+}
+
+void frmCategories::unassignAll() {
+  if (!UnassignAll(ctx_.state.cookbook, ctx_.ui)) return;
+  changed_ = true;
+  // Every recipe is unassigned now: the source shows them so.
+  ranges_->select(ListRange::kUnassigned, "");
+  showChosenRange();
+  catRecipes_->refresh();
+}
+
+void frmCategories::assignmentsChanged() {
+  changed_ = true;
+  catRecipes_->refresh();
+  const ListRange range = recipes_->view().Range();
+  if (range == ListRange::kUnassigned || range == ListRange::kCategory) recipes_->refresh();
+}
+
+void frmCategories::save() {
+  if (!Putcdx(ctx_.state.cookbook, ctx_.ui)) return;
+  changed_ = false;
+  cmdCancel_->setText("&Close");
+}
+
+void frmCategories::setAssignMode(bool on) {
+  assignMode_ = on;
+  cmdMode_->setText(on ? "Assign mode" : "View mode");
+  cmdMode_->setToolTip(on ? kAssignModeTip : kViewModeTip);
+}
+
+}  // namespace mj

@@ -1,0 +1,60 @@
+#pragma once
+// "Assign Recipes To Categories": the cookbook's recipes in one of four
+// ranges on one side; the categories and the recipes of the chosen category
+// on the other. Assignments stay in memory until "&Save".
+#include <QWidget>
+#include <string>
+
+class QCloseEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace mj {
+
+struct Context;
+class PagedRecipeList;
+class RecipeRangeChooser;
+
+class frmCategories : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmCategories(Context& ctx, QWidget* parent = nullptr);
+  ~frmCategories() override;
+
+  // Another cookbook is open: its categories and recipes are shown; what was
+  // changed in memory went with the cookbook that was open.
+  void cookbookOpened();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void loadCookbook();
+  void showChosenRange();
+  void showCategory();
+  // The chosen category's number (1-based); 0 when none is chosen.
+  int category() const;
+  void assign(const std::vector<std::string>& lines);
+  void unassign(const std::vector<std::string>& lines);
+  void unassignAll();
+  void save();
+  void setAssignMode(bool on);
+  // The lists that depend on the assignments are gathered again.
+  void assignmentsChanged();
+
+  Context& ctx_;
+  RecipeRangeChooser* ranges_;
+  PagedRecipeList* recipes_;
+  PagedRecipeList* catRecipes_;
+  QListWidget* lstCategories_;
+  QPushButton* cmdAssign_;
+  QPushButton* cmdMode_;
+  QPushButton* cmdCancel_;
+  QLabel* lblStatus_;
+  bool assignMode_ = false;
+  bool changed_ = false;
+};
+
+}  // namespace mj

@@ -1,0 +1,187 @@
+#include "ui/frm_edit_dish_select.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "find/recipe_line.h"
+#include "find/selection.h"
+#include "find/tags.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+#include "ui/frm_show_cats.h"
+#include "ui/qt_text.h"
+#include "ui/recipe_list_panel.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kWindowName = "frmEditDishSelect";
+
+// A cookbook this size opens on its first category rather than on 1000 of
+// its recipes.
+constexpr int kLargeCookbook = 1000;
+
+struct ListTool {
+  const char* id;
+  const char* caption;
+  const char* tip;
+  bool built;
+};
+
+// The tools of the list's toolbar. Those whose windows are not there yet
+// stay disabled.
+constexpr ListTool kTools[] = {
+    {"ID_New", "New", "Enter a new recipe", false},
+    {"ID_Open", "Open", "Open the selected recipe", false},
+    {"ID_Save", "Save As", "Save a copy of the selected recipe under a new name", false},
+    {"ID_Delete", "Delete", "Delete the selected recipes", true},
+    {"ID_Print", "Print", "Print the selected recipes", false},
+    {"ID_Assign", "Categories", "Categories of the selected recipe", true},
+    {"ID_Editor", "Editor", "Send the selected recipes to the text editor", false},
+    {"ID_Move", "Move", "Move the selected recipes to another cookbook", false},
+};
+
+// The caption of a list opened on another cookbook: the stem, ten blanks
+// and the folder in brackets.
+QString CookbookCaption(const CookbookPaths& paths) {
+  return FromPath(FileStem(paths.qkf) + std::string(10, ' ') + "[" + DirOnly(paths.qkf) + "]");
+}
+
+}  // namespace
+
+frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName(kWindowName);
+  setWindowTitle("Select Recipe to Edit");
+  ctx_.state.openWindows.insert(kWindowName);
+
+  ranges_ = new RecipeRangeChooser(this);
+  cmdTag_ = new QPushButton("&Tag", this);
+  cmdTag_->setObjectName("cmdTag");
+  recipes_ = new PagedRecipeList(
+      ctx_.state, ctx_.ui, {"lstRecipes", "lblCount", "lblPage", "cmdPageBack", "cmdPageForward"},
+      this);
+  lblStatus_ = new QLabel(this);
+  lblStatus_->setObjectName("lblStatus");
+
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(ranges_, 1);
+  choices->addWidget(cmdTag_, 0, Qt::AlignBottom);
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(buildToolbar());
+  layout->addLayout(choices);
+  layout->addWidget(recipes_, 1);
+  layout->addWidget(lblStatus_);
+
+  connect(ranges_, &RecipeRangeChooser::rangeChosen, this, &frmEditDishSelect::showChosenRange);
+  connect(cmdTag_, &QPushButton::clicked, this, &frmEditDishSelect::tagSelected);
+  connect(recipes_, &PagedRecipeList::lineClicked, this, &frmEditDishSelect::showCategoriesOf);
+
+  const CookbookState& book = ctx_.state.cookbook;
+  ranges_->setCategories(book.categoryNames);
+  ranges_->select(ListRange::kCategory, book.selectedCategory);
+  showChosenRange();
+}
+
+frmEditDishSelect::~frmEditDishSelect() {
+  ctx_.state.openWindows.erase(kWindowName);
+}
+
+void frmEditDishSelect::cookbookOpened() {
+  // The categories window stands for a recipe of the cookbook that was open.
+  if (showCats_) showCats_->close();
+  const CookbookState& book = ctx_.state.cookbook;
+  setWindowTitle(CookbookCaption(book.paths));
+  ranges_->setCategories(book.categoryNames);
+  if (book.NumRecipe < kLargeCookbook || book.categoryNames.empty())
+    ranges_->select(ListRange::kAll, "");
+  else
+    ranges_->select(ListRange::kCategory, book.categoryNames.front());
+  showChosenRange();
+}
+
+void frmEditDishSelect::runTool(const QString& id) {
+  if (id == QLatin1String("ID_Delete")) {
+    deleteSelected();
+  } else if (id == QLatin1String("ID_Assign")) {
+    assignSelected();
+  } else {
+    ctx_.ui.Message("/" + ToCore(id) + "/" + std::string(kBreak) +
+                    "Problem evaluating button command.");
+  }
+}
+
+QToolBar* frmEditDishSelect::buildToolbar() {
+  auto* bar = new QToolBar(this);
+  bar->setObjectName("tbrRecipes");
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const ListTool& tool : kTools) {
+    QAction* action = bar->addAction(tool.caption);
+    action->setObjectName(tool.id);
+    action->setToolTip(tool.tip);
+    action->setEnabled(tool.built);
+    connect(action, &QAction::triggered, this, [this, id = QString(tool.id)] { runTool(id); });
+  }
+  return bar;
+}
+
+void frmEditDishSelect::showChosenRange() {
+  recipes_->show(ranges_->range(), ranges_->category());
+  cmdTag_->setText(FromCore(recipes_->view().TagCommandCaption()));
+}
+
+void frmEditDishSelect::deleteSelected() {
+  const std::vector<std::string> lines = recipes_->selectedLines();
+  // The categories window names its recipe by number, which the delete
+  // changes; it closes (and saves if the user wants) first.
+  if (!lines.empty() && showCats_) showCats_->close();
+  if (!DeleteSelectedRecipes(ctx_.state, lines, ctx_.ui,
+                             [this](const std::string& text) { setStatus(text); }))
+    return;
+  recipes_->refresh();
+  ctx_.shell.ShowRecipeCount(ctx_.state.cookbook.NumRecipe);
+}
+
+void frmEditDishSelect::assignSelected() {
+  const std::vector<std::string> lines = recipes_->selectedLines();
+  const std::optional<int> J = lines.empty() ? std::nullopt : RecipeNumberOf(lines.front());
+  if (!J) {
+    ctx_.ui.Message("No recipe selected to categorize.");
+    return;
+  }
+  if (!showCats_) {
+    showCats_ = new frmShowCats(ctx_, frmShowCats::Save::kWriteIndex);
+    // Saved categories may move the recipe into or out of the range shown.
+    connect(showCats_, &frmShowCats::categoriesSaved, recipes_, &PagedRecipeList::refresh);
+    emit childWindowRequested(showCats_);
+  }
+  showCats_->showRecipe(*J);
+}
+
+void frmEditDishSelect::tagSelected() {
+  const TagAction action = TagActionOf(ToCore(cmdTag_->text()));
+  if (!TagSelected(ctx_.state, Rtx::kRT, action, recipes_->selectedLines(), ctx_.ui,
+                   [this](const std::string& text) { setStatus(text); }))
+    return;
+  // The untagged recipes leave the tagged list.
+  if (action == TagAction::kUntag) recipes_->refresh();
+}
+
+void frmEditDishSelect::showCategoriesOf(const std::string& line) {
+  if (!showCats_) return;
+  if (const std::optional<int> J = RecipeNumberOf(line)) showCats_->showRecipe(*J);
+}
+
+void frmEditDishSelect::setStatus(const std::string& text) {
+  lblStatus_->setText(FromCore(text));
+  lblStatus_->repaint();
+}
+
+}  // namespace mj

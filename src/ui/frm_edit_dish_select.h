@@ -1,0 +1,55 @@
+#pragma once
+// The recipe list window: the open cookbook's recipes in one of four ranges,
+// 1000 at a time, and the commands that act on the selected recipes (from
+// its toolbar, by tool identifier) and tag or untag them.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QToolBar;
+
+namespace mj {
+
+struct Context;
+class PagedRecipeList;
+class RecipeRangeChooser;
+class frmShowCats;
+
+class frmEditDishSelect : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmEditDishSelect(Context& ctx, QWidget* parent = nullptr);
+  ~frmEditDishSelect() override;
+
+  // Another cookbook is open: its categories, the caption naming it, and all
+  // recipes (a large cookbook starts on its first category).
+  void cookbookOpened();
+  // What a toolbar button runs, by its identifier.
+  void runTool(const QString& id);
+
+ signals:
+  // A window this one opens belongs in the main window.
+  void childWindowRequested(QWidget* window);
+
+ private:
+  QToolBar* buildToolbar();
+  void showChosenRange();
+  void deleteSelected();
+  void assignSelected();
+  void tagSelected();
+  void showCategoriesOf(const std::string& line);
+  void setStatus(const std::string& text);
+
+  Context& ctx_;
+  RecipeRangeChooser* ranges_;
+  PagedRecipeList* recipes_;
+  QPushButton* cmdTag_;
+  QLabel* lblStatus_;
+  QPointer<frmShowCats> showCats_;
+};
+
+}  // namespace mj

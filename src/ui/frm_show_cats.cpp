@@ -1,0 +1,101 @@
+#include "ui/frm_show_cats.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/text.h"
+#include "find/categories.h"
+#include "find/category_assign.h"
+#include "platform/ui.h"
+#include "ui/qt_text.h"
+
+namespace mj {
+namespace {
+constexpr const char* kWindowName = "frmShowCats";
+}  // namespace
+
+frmShowCats::frmShowCats(Context& ctx, Save save, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), save_(save) {
+  setObjectName(kWindowName);
+  setWindowTitle("Recipe Categories");
+  ctx_.state.openWindows.insert(kWindowName);
+
+  lblRecipe_ = new QLabel(this);
+  lblRecipe_->setObjectName("lblRecipe");
+  lstCategories_ = new QListWidget(this);
+  lstCategories_->setObjectName("lstCategories");
+  auto* cmdSave = new QPushButton("&Save", this);
+  cmdSave->setObjectName("cmdSave");
+  cmdCancel_ = new QPushButton("&Cancel", this);
+  cmdCancel_->setObjectName("cmdCancel");
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdSave);
+  buttons->addWidget(cmdCancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblRecipe_);
+  layout->addWidget(lstCategories_, 1);
+  layout->addLayout(buttons);
+
+  connect(lstCategories_, &QListWidget::itemChanged, this, [this] { changed_ = true; });
+  connect(cmdSave, &QPushButton::clicked, this, &frmShowCats::save);
+  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmShowCats::~frmShowCats() {
+  ctx_.state.openWindows.erase(kWindowName);
+}
+
+void frmShowCats::showRecipe(int J) {
+  offerToKeepChanges();
+  const CookbookState& book = ctx_.state.cookbook;
+  recipe_ = J;
+  cookbook_ = book.paths.qkf;
+  const bool known = J >= 1 && static_cast<std::size_t>(J) <= book.tables.RT.size();
+  lblRecipe_->setText(known ? FromCore(Trim(book.tables.RT[static_cast<std::size_t>(J - 1)].name))
+                            : QString());
+  const std::vector<bool> ticks = RecipeCategoryTicks(book, J);
+  const QSignalBlocker quiet(lstCategories_);
+  lstCategories_->clear();
+  for (std::size_t k = 0; k < book.categoryNames.size(); ++k) {
+    auto* item = new QListWidgetItem(FromCore(book.categoryNames[k]), lstCategories_);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(k < ticks.size() && ticks[k] ? Qt::Checked : Qt::Unchecked);
+  }
+  changed_ = false;
+}
+
+void frmShowCats::closeEvent(QCloseEvent* event) {
+  offerToKeepChanges();
+  event->accept();
+}
+
+void frmShowCats::save() {
+  CookbookState& book = ctx_.state.cookbook;
+  if (recipe_ == 0 || book.paths.qkf != cookbook_) return;
+  std::vector<bool> ticks;
+  for (int row = 0; row < lstCategories_->count(); ++row)
+    ticks.push_back(lstCategories_->item(row)->checkState() == Qt::Checked);
+  SetRecipeCategories(book, recipe_, ticks);
+  if (save_ == Save::kWriteIndex && !Putcdx(book, ctx_.ui)) return;
+  changed_ = false;
+  cmdCancel_->setText("&Close");
+  emit categoriesSaved();
+}
+
+void frmShowCats::offerToKeepChanges() {
+  // Another cookbook has been opened since: the number names none of its
+  // recipes.
+  if (!changed_ || ctx_.state.cookbook.paths.qkf != cookbook_) return;
+  if (ctx_.ui.AskYesNo("Keep changes to categories?") == Answer::kYes) save();
+  changed_ = false;
+}
+
+}  // namespace mj

@@ -1,0 +1,55 @@
+#pragma once
+// The categories of one recipe: every category of the cookbook with a tick
+// on those the recipe is in. "&Save" gives the recipe the ticked ones.
+#include <QWidget>
+#include <string>
+
+class QCloseEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace mj {
+
+struct Context;
+
+class frmShowCats : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Save {
+    kWriteIndex,  // opened from the recipe list: the index is written at once
+    kInMemory,    // the recipe's own save writes it later
+  };
+  frmShowCats(Context& ctx, Save save, QWidget* parent = nullptr);
+  ~frmShowCats() override;
+
+  // Shows the categories of recipe J, after offering to keep the changes
+  // made to the recipe shown before.
+  void showRecipe(int J);
+  int recipe() const { return recipe_; }
+
+ signals:
+  void categoriesSaved();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void save();
+  // Asks whether to keep unsaved ticks and saves them on Yes.
+  void offerToKeepChanges();
+
+  Context& ctx_;
+  Save save_;
+  int recipe_ = 0;
+  // The cookbook the recipe number belongs to: ticks are never saved into
+  // another one.
+  std::string cookbook_;
+  bool changed_ = false;
+  QLabel* lblRecipe_;
+  QListWidget* lstCategories_;
+  QPushButton* cmdCancel_;
+};
+
+}  // namespace mj

@@ -1,0 +1,38 @@
+#pragma once
+// What a core command works with, for one test: a fresh folder that is the
+// user folder, a scripted Ui, a recording Shell, a fixed clock and the state.
+#include <string>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/paths.h"
+#include "support/recording_shell.h"
+#include "support/scripted_ui.h"
+#include "support/temp_dir.h"
+
+namespace mj::test {
+
+// Gives a user folder the default category list that the first start seeds
+// it with, so that new cookbooks start from it without a warning.
+inline void SeedDefaultCategories(const std::string& userFolder) {
+  CopyFile(std::string(MARJOLET_DATA_DIR) + "/catlist.def", userFolder + "/catlist.def");
+}
+
+struct CoreSession {
+  CoreSession() {
+    state.folders.user = dir.path();
+    state.folders.programOutput = dir.path();
+    SeedDefaultCategories(dir.path());
+  }
+  CoreSession(const CoreSession&) = delete;
+  CoreSession& operator=(const CoreSession&) = delete;
+
+  TempDir dir;
+  ScriptedUi ui;
+  RecordingShell shell;
+  FixedClock clock;
+  AppState state;
+  Context ctx{state, ui, shell, clock};
+};
+
+}  // namespace mj::test
