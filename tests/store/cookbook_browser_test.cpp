@@ -9,19 +9,13 @@
 #include "base/text_file.h"
 #include "store/cookbook_file.h"
 #include "support/core_session.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 namespace mj {
 namespace {
 
-class CookbookBrowserTest : public ::testing::Test {
+class CookbookBrowserTest : public testing::Test, protected test::CoreSession {
  protected:
-  CookbookBrowserTest() {
-    state.folders.user = dir.path();
-    test::SeedDefaultCategories(dir.path());
-  }
+  CookbookBrowserTest() {}
 
   // A cookbook with `recipes` in its header count and the given note.
   std::string MakeCookbook(const std::string& name, int recipes, const std::string& note) {
@@ -32,13 +26,6 @@ class CookbookBrowserTest : public ::testing::Test {
     EXPECT_TRUE(WriteCookHeader(path, *header, ui));
     return path;
   }
-
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
 };
 
 TEST_F(CookbookBrowserTest, ListsTheCookbooksOfTheFolderSortedWithTheirCountsAndNotes) {

@@ -14,9 +14,6 @@
 #include "store/recipe_delete.h"
 #include "store/recipe_writer.h"
 #include "support/core_session.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 namespace mj {
 namespace {
@@ -45,11 +42,9 @@ std::string EntryHeaderBytes(char kind, const std::string& name, const std::stri
       .bytes();
 }
 
-class ImageLibraryTest : public testing::Test {
+class ImageLibraryTest : public testing::Test, protected test::CoreSession {
  protected:
   ImageLibraryTest() {
-    state.folders.user = dir.path();
-    test::SeedDefaultCategories(dir.path());
     EXPECT_TRUE(CreateCookbook(ctx, dir.File("book.qkf"), Show::kNoShow, "pictures"));
     for (const char* title : {"Apple Pie", "Bean Soup", "Carrot Cake"}) AddRecipe(title);
   }
@@ -89,13 +84,6 @@ class ImageLibraryTest : public testing::Test {
     const std::string file = ExtractImage(paths().ima, Pointer(recipe), ui);
     return file.empty() ? "" : ReadWholeFile(file);
   }
-
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
 };
 
 TEST_F(ImageLibraryTest, PicturesUpTo256000BytesAreAccepted) {

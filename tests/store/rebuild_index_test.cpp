@@ -20,21 +20,16 @@
 #include "store/recipe_writer.h"
 #include "store/record_layout.h"
 #include "support/core_session.h"
-#include "support/recording_shell.h"
 #include "support/sample_recipes.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 namespace mj {
 namespace {
 
 constexpr const char* kRebuilt = "Cookbook index rebuilt!";
 
-class RebuildIndexTest : public testing::Test {
+class RebuildIndexTest : public testing::Test, protected test::CoreSession {
  protected:
   RebuildIndexTest() {
-    state.folders.user = dir.path();
-    test::SeedDefaultCategories(dir.path());
     path = dir.File("book.qkf");
     paths = SetCookbookPaths(path);
     EXPECT_TRUE(CreateCookbook(ctx, path, Show::kNoShow, ""));
@@ -82,12 +77,6 @@ class RebuildIndexTest : public testing::Test {
     EXPECT_EQ(JoinDirections(d), JoinDirections(test::SampleDirections(sample, size)));
   }
 
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  test::RecordingShell shell;
-  test::FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
   std::string path;
   CookbookPaths paths;
 };

@@ -13,9 +13,6 @@
 #include "store/image_library.h"
 #include "store/recipe_writer.h"
 #include "support/core_session.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 #include "ui/frm_browse_gif.h"
 
 using namespace mj;
@@ -43,56 +40,44 @@ class TestFrmBrowseGif : public QObject {
   std::string Png(const char* name, QColor color) {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(color);
-    const std::string path = dir_->File(name);
+    const std::string path = session_->dir.File(name);
     image.save(QString::fromStdString(path), "PNG");
     return path;
   }
   void BrowseAndAccept(const std::string& path) {
-    ui_->ChooseNext(path);
+    session_->ui.ChooseNext(path);
     Button("cmdBrowse")->click();
     Button("cmdAccept")->click();
   }
   ImagePointer Stored() {
     ImageTable MT;
     test::ScriptedUi quiet;
-    GetImx(state_->cookbook.paths.imx, 1, MT, quiet);
+    GetImx(session_->state.cookbook.paths.imx, 1, MT, quiet);
     return MT.at(0);
   }
 
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<test::ScriptedUi> ui_;
-  test::RecordingShell shell_;
-  test::FixedClock clock_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmBrowseGIF> window_;
   std::vector<std::pair<QString, QString>> started_;  // (program, file) of each editor start
 };
 
 void TestFrmBrowseGif::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  ui_ = std::make_unique<test::ScriptedUi>();
-  state_ = std::make_unique<AppState>();
-  state_->folders.user = dir_->path();
-  test::SeedDefaultCategories(dir_->path());
-  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
-  QVERIFY(CreateCookbook(*ctx_, dir_->File("book.qkf"), Show::kNoShow, "pictures"));
+  session_ = std::make_unique<test::CoreSession>();
+  session_->state.folders.user = session_->dir.path();
+  QVERIFY(CreateCookbook(session_->ctx, session_->dir.File("book.qkf"), Show::kNoShow, "pictures"));
   Recipe recipe;
   recipe.title = "Apple Pie";
-  QVERIFY(AppendRecipe(*state_, recipe, {"Bake."}, *ui_));
+  QVERIFY(AppendRecipe(session_->state, recipe, {"Bake."}, session_->ui));
   started_.clear();
 }
 
 void TestFrmBrowseGif::cleanup() {
   window_.reset();
-  ctx_.reset();
-  state_.reset();
-  ui_.reset();
-  dir_.reset();
+  session_.reset();
 }
 
 void TestFrmBrowseGif::Open() {
-  window_ = std::make_unique<frmBrowseGIF>(*ctx_, 1);
+  window_ = std::make_unique<frmBrowseGIF>(session_->ctx, 1);
   window_->setEditorStarter([this](const QString& program, const QString& file) {
     started_.emplace_back(program, file);
     return true;
@@ -107,21 +92,21 @@ void TestFrmBrowseGif::browsedPictureIsStoredByAccept() {
   QVERIFY(!Button("cmdAccept")->isEnabled());
   QVERIFY(!Button("cmdRemove")->isEnabled());
 
-  ui_->ChooseNext(Png("red.png", Qt::red));
+  session_->ui.ChooseNext(Png("red.png", Qt::red));
   Button("cmdBrowse")->click();
-  QCOMPARE(ui_->dialogs.at(0).title, std::string("Select an Image for This Recipe"));
+  QCOMPARE(session_->ui.dialogs.at(0).title, std::string("Select an Image for This Recipe"));
   QCOMPARE(Picture()->pixmap().size(), QSize(40, 30));
   QVERIFY(Button("cmdAccept")->isEnabled());
   QCOMPARE(Stored(), ImagePointer{});  // nothing stored before Accept
 
   Button("cmdAccept")->click();
-  QCOMPARE(state_->cookbook.tables.MT.at(0), (ImagePointer{0, 1}));
+  QCOMPARE(session_->state.cookbook.tables.MT.at(0), (ImagePointer{0, 1}));
   QCOMPARE(Stored(), (ImagePointer{0, 1}));
-  QVERIFY(FileExists(state_->cookbook.paths.ima));
+  QVERIFY(FileExists(session_->state.cookbook.paths.ima));
   QCOMPARE(Picture()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
   QVERIFY(!Button("cmdAccept")->isEnabled());
   QVERIFY(Button("cmdRemove")->isEnabled());
-  QVERIFY(ui_->messages.empty());
+  QVERIFY(session_->ui.messages.empty());
 }
 
 void TestFrmBrowseGif::removeThenAcceptStoresNoPicture() {
@@ -134,7 +119,7 @@ void TestFrmBrowseGif::removeThenAcceptStoresNoPicture() {
   QCOMPARE(Stored(), (ImagePointer{0, 1}));  // not until Accept
   Button("cmdAccept")->click();
   QCOMPARE(Stored(), ImagePointer{});
-  QCOMPARE(state_->cookbook.tables.MT.at(0), ImagePointer{});
+  QCOMPARE(session_->state.cookbook.tables.MT.at(0), ImagePointer{});
   QVERIFY(!Button("cmdRemove")->isEnabled());
 }
 
@@ -150,24 +135,24 @@ void TestFrmBrowseGif::storedPictureIsShownOnOpening() {
 }
 
 void TestFrmBrowseGif::undisplayableFormatIsStoredAndSaysSo() {
-  WriteFileAtomic(dir_->File("drawing.wmf"), std::string(1500, '\x7f'));
+  WriteFileAtomic(session_->dir.File("drawing.wmf"), std::string(1500, '\x7f'));
   Open();
-  ui_->ChooseNext(dir_->File("drawing.wmf"));
+  session_->ui.ChooseNext(session_->dir.File("drawing.wmf"));
   Button("cmdBrowse")->click();
   QCOMPARE(Picture()->text(), QString("Pictures in .wmf format cannot be displayed."));
   Button("cmdAccept")->click();
   QCOMPARE(Stored(), (ImagePointer{0, 2}));
-  QVERIFY(FileExists(dir_->File("z1x3y2u9.wmf")));
+  QVERIFY(FileExists(session_->dir.File("z1x3y2u9.wmf")));
   QCOMPARE(Picture()->text(), QString("Pictures in .wmf format cannot be displayed."));
-  QVERIFY(ui_->messages.empty());
+  QVERIFY(session_->ui.messages.empty());
 }
 
 void TestFrmBrowseGif::unreadablePictureIsNotChosen() {
-  WriteFileAtomic(dir_->File("broken.png"), "not a picture at all");
+  WriteFileAtomic(session_->dir.File("broken.png"), "not a picture at all");
   Open();
-  ui_->ChooseNext(dir_->File("broken.png"));
+  session_->ui.ChooseNext(session_->dir.File("broken.png"));
   Button("cmdBrowse")->click();
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{
                "VB Error 481 in cmdBrowse_Click.  Problem reading or displaying image."});
   QVERIFY(!Button("cmdAccept")->isEnabled());
@@ -178,22 +163,22 @@ void TestFrmBrowseGif::editIsOfferedOnlyWithAnImageEditor() {
   Open();
   QVERIFY(Button("cmdEdit")->isHidden());
   window_.reset();
-  state_->settings.Set("ImageEditor", "/bin/true");
+  session_->state.settings.Set("ImageEditor", "/bin/true");
   Open();
   QVERIFY(!Button("cmdEdit")->isHidden());
 }
 
 void TestFrmBrowseGif::editStoresTheChoiceAndOpensTheShownPicture() {
-  state_->settings.Set("ImageEditor", "/bin/true");
+  session_->state.settings.Set("ImageEditor", "/bin/true");
   Open();
-  ui_->ChooseNext(Png("red.png", Qt::red));
+  session_->ui.ChooseNext(Png("red.png", Qt::red));
   Button("cmdBrowse")->click();
   Button("cmdEdit")->click();
 
   QCOMPARE(Stored(), (ImagePointer{0, 1}));  // accepted first
   QCOMPARE(started_.size(), std::size_t{1});
   QCOMPARE(started_[0].first, QString("/bin/true"));
-  QCOMPARE(started_[0].second, QString::fromStdString(dir_->File("z1x3y2u9.png")));
+  QCOMPARE(started_[0].second, QString::fromStdString(session_->dir.File("z1x3y2u9.png")));
 
   // The editor saved a green picture: Accept stores it as the new one.
   QVERIFY(Button("cmdAccept")->isEnabled());
@@ -204,12 +189,12 @@ void TestFrmBrowseGif::editStoresTheChoiceAndOpensTheShownPicture() {
 }
 
 void TestFrmBrowseGif::missingImageEditorIsReported() {
-  state_->settings.Set("ImageEditor", dir_->File("no-such-editor"));
+  session_->state.settings.Set("ImageEditor", session_->dir.File("no-such-editor"));
   Open();
   BrowseAndAccept(Png("red.png", Qt::red));
   Button("cmdEdit")->click();
   QVERIFY(started_.empty());
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{"Image Editor file not found!\r\rCheck your path specification "
                                     "using Tools... Options... External Apps tab... Image "
                                     "Editor..."});

@@ -10,9 +10,7 @@
 #include "app/context.h"
 #include "base/paths.h"
 #include "base/text_file.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
+#include "support/core_session.h"
 #include "ui/frm_colors.h"
 
 using namespace mj;
@@ -34,40 +32,29 @@ class TestFrmColors : public QObject {
   void Open();
   QPushButton* Button(const char* name) { return window_->findChild<QPushButton*>(name); }
   QListWidget* List() { return window_->findChild<QListWidget*>("lstColors"); }
-  std::string ColorsFile() const { return state_->folders.InUser("colors.lst"); }
+  std::string ColorsFile() const { return session_->state.folders.InUser("colors.lst"); }
 
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<test::ScriptedUi> ui_;
-  test::RecordingShell shell_;
-  test::FixedClock clock_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmColors> window_;
   std::vector<QColor> offered_;  // the colours the dialog started from
   std::optional<QColor> answer_;
 };
 
 void TestFrmColors::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  ui_ = std::make_unique<test::ScriptedUi>();
-  state_ = std::make_unique<AppState>();
-  state_->folders.user = dir_->path();
-  state_->colors.entries()[1].color = "255";  // red
-  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
+  session_ = std::make_unique<test::CoreSession>();
+  session_->state.folders.user = session_->dir.path();
+  session_->state.colors.entries()[1].color = "255";  // red
   offered_.clear();
   answer_.reset();
 }
 
 void TestFrmColors::cleanup() {
   window_.reset();
-  ctx_.reset();
-  state_.reset();
-  ui_.reset();
-  dir_.reset();
+  session_.reset();
 }
 
 void TestFrmColors::Open() {
-  window_ = std::make_unique<frmColors>(*ctx_);
+  window_ = std::make_unique<frmColors>(session_->ctx);
   window_->setColorChooser([this](const QColor& current) {
     offered_.push_back(current);
     return answer_;
@@ -96,7 +83,7 @@ void TestFrmColors::changeTakesTheChosenColourAndSaveWritesIt() {
   Button("cmdChange")->click();
   QCOMPARE(offered_, std::vector<QColor>{QColor(255, 0, 0)});
   // Not saved yet: the program's table keeps the old colour.
-  QCOMPARE(state_->colors.entries()[1].color, std::string("255"));
+  QCOMPARE(session_->state.colors.entries()[1].color, std::string("255"));
 
   Button("cmdSave")->click();
 
@@ -105,11 +92,11 @@ void TestFrmColors::changeTakesTheChosenColourAndSaveWritesIt() {
   QCOMPARE(lines[0], std::string("18"));
   QCOMPARE(lines[1], std::string("\"edit recipes\",\"12632256\""));
   QCOMPARE(lines[2], std::string("\"droplists (ingredients, units, preps)\",\"197121\""));
-  QCOMPARE(state_->colors.entries()[1].color, std::string("197121"));
+  QCOMPARE(session_->state.colors.entries()[1].color, std::string("197121"));
   QCOMPARE(saved.count(), 1);
   QCOMPARE(Button("cmdCancel")->text(), QString("&Close"));
   Button("cmdCancel")->click();
-  QVERIFY(ui_->questions.empty());
+  QVERIFY(session_->ui.questions.empty());
 }
 
 void TestFrmColors::cancelledColourDialogChangesNothing() {
@@ -118,28 +105,30 @@ void TestFrmColors::cancelledColourDialogChangesNothing() {
   Button("cmdChange")->click();  // answer_ empty: cancelled
   QCOMPARE(offered_.size(), std::size_t{1});
   Button("cmdCancel")->click();
-  QVERIFY(ui_->questions.empty());
+  QVERIFY(session_->ui.questions.empty());
   QVERIFY(!FileExists(ColorsFile()));
 }
 
 void TestFrmColors::defaultsAfterYesResetEveryGroup() {
   Open();
-  ui_->answers.push_back(Answer::kYes);
+  session_->ui.answers.push_back(Answer::kYes);
   Button("cmdDefaults")->click();
-  QCOMPARE(ui_->questions,
+  QCOMPARE(session_->ui.questions,
            std::vector<std::string>{"This will replace your current background color settings "
                                     "with MJT defaults.\r\rContinue?"});
-  QCOMPARE(ui_->MessageTexts(), std::vector<std::string>{"Background colors changed to defaults."});
+  QCOMPARE(session_->ui.MessageTexts(),
+           std::vector<std::string>{"Background colors changed to defaults."});
 
   Button("cmdSave")->click();
-  for (const auto& entry : state_->colors.entries()) QCOMPARE(entry.color, std::string("12632256"));
+  for (const auto& entry : session_->state.colors.entries())
+    QCOMPARE(entry.color, std::string("12632256"));
   QCOMPARE(ReadTextLines(ColorsFile())[2],
            std::string("\"droplists (ingredients, units, preps)\",\"12632256\""));
 }
 
 void TestFrmColors::defaultsAfterNoKeepTheColours() {
   Open();
-  ui_->answers.push_back(Answer::kNo);
+  session_->ui.answers.push_back(Answer::kNo);
   Button("cmdDefaults")->click();
   Button("cmdSave")->click();
   QCOMPARE(ReadTextLines(ColorsFile())[2],
@@ -152,13 +141,13 @@ void TestFrmColors::closingWithoutSaveLeavesTheFileAlone() {
   answer_ = QColor(Qt::white);
   Button("cmdChange")->click();
 
-  ui_->answers.push_back(Answer::kNo);
+  session_->ui.answers.push_back(Answer::kNo);
   Button("cmdCancel")->click();
 
-  QCOMPARE(ui_->questions, std::vector<std::string>{"Save changes?"});
+  QCOMPARE(session_->ui.questions, std::vector<std::string>{"Save changes?"});
   QVERIFY(!window_->isVisible());
   QVERIFY(!FileExists(ColorsFile()));
-  QCOMPARE(state_->colors.entries()[0].color, std::string("12632256"));
+  QCOMPARE(session_->state.colors.entries()[0].color, std::string("12632256"));
 }
 
 QTEST_MAIN(TestFrmColors)

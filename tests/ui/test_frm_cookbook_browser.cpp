@@ -14,6 +14,7 @@
 #include "store/cookbook.h"
 #include "store/cookbook_file.h"
 #include "support/core_session.h"
+#include "support/qt_controls.h"
 #include "ui/frm_cookbook_browser.h"
 
 using namespace mj;
@@ -34,9 +35,7 @@ class TestFrmCookbookBrowser : public QObject {
   void Open(const char* role);
   template <typename T>
   T* Control(const char* name) {
-    T* control = window_->findChild<T*>(name);
-    if (control == nullptr) qFatal("no control %s", name);
-    return control;
+    return test::Control<T>(window_.get(), name);
   }
 
   std::unique_ptr<test::CoreSession> session_;

@@ -15,10 +15,8 @@
 #include "store/recipe_delete.h"
 #include "store/recipe_writer.h"
 #include "store/record_layout.h"
-#include "support/recording_shell.h"
+#include "support/core_session.h"
 #include "support/sample_recipes.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 #include "ui/frm_data_management.h"
 
 using namespace mj;
@@ -42,12 +40,7 @@ class TestFrmDataManagement : public QObject {
     return button;
   }
 
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<test::ScriptedUi> ui_;
-  test::RecordingShell shell_;
-  test::FixedClock clock_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmDataManagement> window_;
   std::string path_;
 };
@@ -56,21 +49,18 @@ class TestFrmDataManagement : public QObject {
 // has space to win back.
 void TestFrmDataManagement::init() {
   window_.reset();
-  dir_ = std::make_unique<test::TempDir>();
-  ui_ = std::make_unique<test::ScriptedUi>();
-  state_ = std::make_unique<AppState>();
-  state_->folders.user = dir_->path();
-  state_->folders.program = dir_->path();
-  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
-  path_ = dir_->File("book.qkf");
-  QVERIFY(CreateCookbook(*ctx_, path_, Show::kNoShow, "family recipes"));
+  session_ = std::make_unique<test::CoreSession>();
+  session_->state.folders.user = session_->dir.path();
+  session_->state.folders.program = session_->dir.path();
+  path_ = session_->dir.File("book.qkf");
+  QVERIFY(CreateCookbook(session_->ctx, path_, Show::kNoShow, "family recipes"));
   for (int n = 1; n <= 3; ++n) {
     Recipe r = test::SampleRecipe(n, 2);
-    QVERIFY(AppendRecipe(*state_, r, test::SampleDirections(n, 2), *ui_));
+    QVERIFY(AppendRecipe(session_->state, r, test::SampleDirections(n, 2), session_->ui));
   }
-  QVERIFY(DeleteRecipes(*state_, {2}, *ui_));
-  ui_->messages.clear();
-  window_ = std::make_unique<frmDataManagement>(*ctx_);
+  QVERIFY(DeleteRecipes(session_->state, {2}, session_->ui));
+  session_->ui.messages.clear();
+  window_ = std::make_unique<frmDataManagement>(session_->ctx);
 }
 
 void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
@@ -114,56 +104,56 @@ void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
 void TestFrmDataManagement::defragAnsweredYesCompactsTheCookbook() {
   const auto before =
       FixedRecordFile(path_, kRecordLength, FixedRecordFile::Mode::kRead).RecordCount();
-  ui_->answers = {Answer::kYes};
+  session_->ui.answers = {Answer::kYes};
   Button("cmdDefrag")->click();
-  QCOMPARE(ui_->questions.size(), std::size_t{1});
-  QVERIFY(ui_->questions[0].find("Continue with defrag?") != std::string::npos);
+  QCOMPARE(session_->ui.questions.size(), std::size_t{1});
+  QVERIFY(session_->ui.questions[0].find("Continue with defrag?") != std::string::npos);
   // Each remaining recipe holds a head, an info, 2 ingredient, 2 quantity
   // and 2 direction records.
   QCOMPARE(FixedRecordFile(path_, kRecordLength, FixedRecordFile::Mode::kRead).RecordCount(),
            std::int64_t{1 + 2 * 8});
   QVERIFY(before > 1 + 2 * 8);
-  QCOMPARE(state_->cookbook.NumRecipe, 2);
-  QCOMPARE(state_->cookbook.tables.RT[1].name, std::string("Recipe 3"));
-  QVERIFY(ui_->messages.back().text.rfind("Defragging complete!", 0) == 0);
+  QCOMPARE(session_->state.cookbook.NumRecipe, 2);
+  QCOMPARE(session_->state.cookbook.tables.RT[1].name, std::string("Recipe 3"));
+  QVERIFY(session_->ui.messages.back().text.rfind("Defragging complete!", 0) == 0);
 }
 
 void TestFrmDataManagement::defragAnsweredNoChangesNothing() {
-  const CookbookPaths paths = state_->cookbook.paths;
+  const CookbookPaths paths = session_->state.cookbook.paths;
   const std::string qkf = ReadWholeFile(paths.qkf);
   const std::string idx = ReadWholeFile(paths.idx);
-  ui_->answers = {Answer::kNo};
+  session_->ui.answers = {Answer::kNo};
   Button("cmdDefrag")->click();
-  QCOMPARE(ui_->questions.size(), std::size_t{1});
-  QVERIFY(ui_->messages.empty());
+  QCOMPARE(session_->ui.questions.size(), std::size_t{1});
+  QVERIFY(session_->ui.messages.empty());
   QCOMPARE(ReadWholeFile(paths.qkf), qkf);
   QCOMPARE(ReadWholeFile(paths.idx), idx);
-  QCOMPARE(state_->cookbook.NumRecipe, 2);
+  QCOMPARE(session_->state.cookbook.NumRecipe, 2);
 }
 
 void TestFrmDataManagement::rebuildIndexRecoversALostIndex() {
-  RemoveFile(state_->cookbook.paths.idx);
-  ui_->answers = {Answer::kYes};
+  RemoveFile(session_->state.cookbook.paths.idx);
+  session_->ui.answers = {Answer::kYes};
   Button("cmdRebuildIndex")->click();
-  QCOMPARE(ui_->MessageTexts(), std::vector<std::string>{"Cookbook index rebuilt!"});
-  QVERIFY(FileExists(state_->cookbook.paths.idx));
-  QCOMPARE(state_->cookbook.tables.RT.size(), std::size_t{2});
-  QCOMPARE(state_->cookbook.tables.RT[0].name, std::string("Recipe 1"));
+  QCOMPARE(session_->ui.MessageTexts(), std::vector<std::string>{"Cookbook index rebuilt!"});
+  QVERIFY(FileExists(session_->state.cookbook.paths.idx));
+  QCOMPARE(session_->state.cookbook.tables.RT.size(), std::size_t{2});
+  QCOMPARE(session_->state.cookbook.tables.RT[0].name, std::string("Recipe 1"));
 }
 
 void TestFrmDataManagement::imageToolsWorkOnTheOpenCookbook() {
   // The cookbook has no image library yet.
   Button("cmdDefragImages")->click();
   Button("cmdRebuildImageIndex")->click();
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.MessageTexts(),
            (std::vector<std::string>{"DefragImageLibrary: File not found.",
                                      "Image index rebuilt!\r\rCookbook:  BOOK"}));
 }
 
 void TestFrmDataManagement::registersWhileOpen() {
-  QVERIFY(state_->IsOpen("frmDataManagement"));
+  QVERIFY(session_->state.IsOpen("frmDataManagement"));
   window_.reset();
-  QVERIFY(!state_->IsOpen("frmDataManagement"));
+  QVERIFY(!session_->state.IsOpen("frmDataManagement"));
 }
 
 QTEST_MAIN(TestFrmDataManagement)

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/text_file.h"
+#include "support/qt_controls.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -26,9 +27,7 @@ class TestFrmDataStats : public QObject {
  private:
   template <typename T>
   T* Control(frmDataStats& window, const char* name) {
-    T* control = window.findChild<T*>(name);
-    if (control == nullptr) qFatal("no control %s", name);
-    return control;
+    return test::Control<T>(&window, name);
   }
 
   std::unique_ptr<test::TempDir> dir_;

@@ -12,9 +12,8 @@
 #include "app/context.h"
 #include "base/paths.h"
 #include "base/text_file.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
+#include "support/core_session.h"
+#include "support/qt_controls.h"
 #include "ui/frm_options.h"
 
 using namespace mj;
@@ -45,54 +44,41 @@ class TestFrmOptions : public QObject {
   frmOptions& Open();
   template <typename T>
   T* Control(const char* name) {
-    T* control = window_->findChild<T*>(name);
-    if (control == nullptr) qFatal("no control %s", name);
-    return control;
+    return test::Control<T>(window_.get(), name);
   }
   std::string IniLine(const std::string& key);
   void SetIniAndMemory(const std::string& key, const std::string& value);
 
-  std::unique_ptr<test::TempDir> dir_;
-  std::unique_ptr<test::ScriptedUi> ui_;
-  test::RecordingShell shell_;
-  test::FixedClock clock_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmOptions> window_;
 };
 
 void TestFrmOptions::init() {
-  dir_ = std::make_unique<test::TempDir>();
-  ui_ = std::make_unique<test::ScriptedUi>();
-  state_ = std::make_unique<AppState>();
-  state_->folders.user = dir_->path();
-  CopyFile(std::string(MARJOLET_DATA_DIR) + "/mjt.ini", state_->folders.Ini());
-  ReadSettings(state_->folders.Ini(), state_->settings, *ui_);
-  ctx_ = std::make_unique<Context>(Context{*state_, *ui_, shell_, clock_});
+  session_ = std::make_unique<test::CoreSession>();
+  session_->state.folders.user = session_->dir.path();
+  CopyFile(std::string(MARJOLET_DATA_DIR) + "/mjt.ini", session_->state.folders.Ini());
+  ReadSettings(session_->state.folders.Ini(), session_->state.settings, session_->ui);
 }
 
 void TestFrmOptions::cleanup() {
   window_.reset();
-  ctx_.reset();
-  state_.reset();
-  ui_.reset();
-  dir_.reset();
+  session_.reset();
 }
 
 frmOptions& TestFrmOptions::Open() {
-  window_ = std::make_unique<frmOptions>(*ctx_);
+  window_ = std::make_unique<frmOptions>(session_->ctx);
   window_->show();
   return *window_;
 }
 
 std::string TestFrmOptions::IniLine(const std::string& key) {
-  for (const auto& line : ReadTextLines(state_->folders.Ini()))
+  for (const auto& line : ReadTextLines(session_->state.folders.Ini()))
     if (line.rfind(key + "=", 0) == 0) return line;
   return "(no line)";
 }
 
 void TestFrmOptions::SetIniAndMemory(const std::string& key, const std::string& value) {
-  state_->StoreSetting(key, value, *ui_);
+  session_->state.StoreSetting(key, value, session_->ui);
 }
 
 void TestFrmOptions::saveWritesTheChangedKeysAndKeepsTheOthers() {
@@ -103,7 +89,7 @@ void TestFrmOptions::saveWritesTheChangedKeysAndKeepsTheOthers() {
   Control<QCheckBox>("chkQuickFill")->click();    // yes -> no
   Control<QCheckBox>("chkOmitPageNo")->click();   // no -> yes
   Control<QRadioButton>("optActivity")->click();
-  const auto before = ReadTextLines(state_->folders.Ini());
+  const auto before = ReadTextLines(session_->state.folders.Ini());
 
   Control<QPushButton>("cmdSave")->click();
 
@@ -112,28 +98,29 @@ void TestFrmOptions::saveWritesTheChangedKeysAndKeepsTheOthers() {
   QCOMPARE(IniLine("QuickFill"), std::string("QuickFill=no"));
   QCOMPARE(IniLine("OmitPageNo"), std::string("OmitPageNo=yes"));
   QCOMPARE(IniLine("Toolbar"), std::string("Toolbar=activity"));
-  QCOMPARE(state_->settings.Get("AddItems"), std::string("no"));
+  QCOMPARE(session_->state.settings.Get("AddItems"), std::string("no"));
   // Everything else reads as it did, line for line.
-  auto after = ReadTextLines(state_->folders.Ini());
+  auto after = ReadTextLines(session_->state.folders.Ini());
   QCOMPARE(after.size(), before.size());
   int differing = 0;
   for (std::size_t i = 0; i < after.size(); ++i) differing += after[i] != before[i];
   QCOMPARE(differing, 5);
-  QVERIFY(ui_->messages.empty());
+  QVERIFY(session_->ui.messages.empty());
   QCOMPARE(saved.count(), 1);
   QCOMPARE(Control<QPushButton>("cmdCancel")->text(), QString("&Close"));
 }
 
 void TestFrmOptions::saveAddsAMissingKeyLineAfterItsMessage() {
-  auto lines = ReadTextLines(state_->folders.Ini());
+  auto lines = ReadTextLines(session_->state.folders.Ini());
   lines.erase(std::find(lines.begin(), lines.end(), "ExportNutri=no"));
-  WriteTextLinesAtomic(state_->folders.Ini(), lines);
+  WriteTextLinesAtomic(session_->state.folders.Ini(), lines);
   Open();
 
   Control<QPushButton>("cmdSave")->click();
 
-  QCOMPARE(ui_->MessageTexts(), std::vector<std::string>{"ExportNutri= line not found in mjt.ini"});
-  lines = ReadTextLines(state_->folders.Ini());
+  QCOMPARE(session_->ui.MessageTexts(),
+           std::vector<std::string>{"ExportNutri= line not found in mjt.ini"});
+  lines = ReadTextLines(session_->state.folders.Ini());
   const auto added = std::find(lines.begin(), lines.end(), "ExportNutri=no");
   QVERIFY(added != lines.end());
   QCOMPARE(*(added + 1), std::string("[Printing]"));
@@ -174,7 +161,7 @@ void TestFrmOptions::priceListMgtStoredWithoutCostIsCleared() {
   QVERIFY(!Control<QPushButton>("cmdStartupPriceList")->isEnabled());
   // Nothing the user did: closing asks nothing.
   Control<QPushButton>("cmdCancel")->click();
-  QVERIFY(ui_->questions.empty());
+  QVERIFY(session_->ui.questions.empty());
   QVERIFY(!window_->isVisible());
 }
 
@@ -195,17 +182,17 @@ void TestFrmOptions::zipButtonCaptionFollowsThePreference() {
 }
 
 void TestFrmOptions::cancelledPathDialogChangesNothing() {
-  const std::string browser = dir_->File("browser");
+  const std::string browser = session_->dir.File("browser");
   WriteTextLinesAtomic(browser, {});
   SetIniAndMemory("WebBrowser", browser);
   Open();
 
   Control<QPushButton>("cmdWebBrowser")->click();  // nothing queued: cancelled
 
-  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
+  QCOMPARE(session_->ui.dialogs.size(), std::size_t{1});
   QCOMPARE(Control<QLineEdit>("txtWebBrowser")->text(), QString::fromStdString(browser));
   Control<QPushButton>("cmdCancel")->click();
-  QVERIFY(ui_->questions.empty());
+  QVERIFY(session_->ui.questions.empty());
   QVERIFY(!window_->isVisible());
   QCOMPARE(IniLine("WebBrowser"), "WebBrowser=" + browser);
 }
@@ -259,14 +246,14 @@ void TestFrmOptions::pathButtonAsksAndTheAnswerIsSaved() {
   SetIniAndMemory("EnableCost", "yes");
   SetIniAndMemory("EnablePriceListMgt", "yes");
   // Chosen names keep their case.
-  const std::string path = dir_->File("Apps/" + chosen.toStdString());
+  const std::string path = session_->dir.File("Apps/" + chosen.toStdString());
   Open();
-  ui_->ChooseNext(path);
+  session_->ui.ChooseNext(path);
 
   Control<QPushButton>(button.toUtf8().constData())->click();
 
-  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
-  const FileDialogRequest& asked = ui_->dialogs[0];
+  QCOMPARE(session_->ui.dialogs.size(), std::size_t{1});
+  const FileDialogRequest& asked = session_->ui.dialogs[0];
   QCOMPARE(QString::fromStdString(asked.title), title);
   QCOMPARE(QString::fromStdString(asked.defaultExtension), extension);
   QCOMPARE(QString::fromStdString(asked.filter), filter);
@@ -274,7 +261,7 @@ void TestFrmOptions::pathButtonAsksAndTheAnswerIsSaved() {
            QString::fromStdString(path));
   Control<QPushButton>("cmdSave")->click();
   QCOMPARE(IniLine(key.toStdString()), key.toStdString() + "=" + path);
-  QCOMPARE(state_->settings.Get(key.toStdString()), path);
+  QCOMPARE(session_->state.settings.Get(key.toStdString()), path);
 }
 
 void TestFrmOptions::missingPresetFileIsReported_data() {
@@ -304,18 +291,18 @@ void TestFrmOptions::missingPresetFileIsReported() {
   QFETCH(QString, button);
   QFETCH(QString, key);
   QFETCH(QString, message);
-  const std::string gone = dir_->File("gone/program");
+  const std::string gone = session_->dir.File("gone/program");
   SetIniAndMemory(key.toStdString(), gone);
   Open();
 
   Control<QPushButton>(button.toUtf8().constData())->click();
 
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{message.arg(QString::fromStdString(gone)).toStdString()});
   // The dialog still opens, preset with the old value.
-  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
-  QCOMPARE(ui_->dialogs[0].folder, dir_->File("gone"));
-  QCOMPARE(ui_->dialogs[0].presetName, std::string("program"));
+  QCOMPARE(session_->ui.dialogs.size(), std::size_t{1});
+  QCOMPARE(session_->ui.dialogs[0].folder, session_->dir.File("gone"));
+  QCOMPARE(session_->ui.dialogs[0].presetName, std::string("program"));
 }
 
 void TestFrmOptions::startupPriceListStartsFromTheUserPriceList() {
@@ -326,21 +313,21 @@ void TestFrmOptions::startupPriceListStartsFromTheUserPriceList() {
 
   // No "price.lst" in the user folder either: the message names it.
   Control<QPushButton>("cmdStartupPriceList")->click();
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{"Error 53 in Tools... Options... Shopping tab... Startup "
                                     "Price List...  " +
-                                    dir_->File("price.lst") +
+                                    session_->dir.File("price.lst") +
                                     " (file specified in mjt.ini) was not found."});
 
   // A bare name is a list of the user folder.
-  WriteTextLinesAtomic(dir_->File("winter.pls"), {});
+  WriteTextLinesAtomic(session_->dir.File("winter.pls"), {});
   SetIniAndMemory("DefPriceList", "winter.pls");
   Open();
-  ui_->messages.clear();
+  session_->ui.messages.clear();
   Control<QPushButton>("cmdStartupPriceList")->click();
-  QVERIFY(ui_->messages.empty());
-  QCOMPARE(ui_->dialogs.back().folder, dir_->path());
-  QCOMPARE(ui_->dialogs.back().presetName, std::string("winter.pls"));
+  QVERIFY(session_->ui.messages.empty());
+  QCOMPARE(session_->ui.dialogs.back().folder, session_->dir.path());
+  QCOMPARE(session_->ui.dialogs.back().presetName, std::string("winter.pls"));
 }
 
 void TestFrmOptions::pkzipChoiceRefusesTheWrongProgram() {
@@ -348,32 +335,32 @@ void TestFrmOptions::pkzipChoiceRefusesTheWrongProgram() {
   Open();
   auto* zip = Control<QPushButton>("cmdZipUnzipPrograms");
 
-  ui_->ChooseNext("/opt/pk/PKUNZIP.EXE");
+  session_->ui.ChooseNext("/opt/pk/PKUNZIP.EXE");
   zip->click();
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{"Specify the ZIP program, not the UNZIP program!"});
-  QCOMPARE(ui_->dialogs.size(), std::size_t{1});
-  QCOMPARE(ui_->dialogs[0].title, std::string("Provide Path to Your PKZIP25 program"));
+  QCOMPARE(session_->ui.dialogs.size(), std::size_t{1});
+  QCOMPARE(session_->ui.dialogs[0].title, std::string("Provide Path to Your PKZIP25 program"));
   QVERIFY(Control<QLineEdit>("txtPkzipPath")->text().isEmpty());
 
-  ui_->messages.clear();
-  ui_->ChooseNext("/usr/bin/unzip");
+  session_->ui.messages.clear();
+  session_->ui.ChooseNext("/usr/bin/unzip");
   zip->click();
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{"Specify the ZIP program, not the UNZIP program!"});
 
-  ui_->messages.clear();
-  ui_->ChooseNext("/opt/pk/pkzip25.exe");
-  ui_->ChooseNext("/usr/bin/zip");
+  session_->ui.messages.clear();
+  session_->ui.ChooseNext("/opt/pk/pkzip25.exe");
+  session_->ui.ChooseNext("/usr/bin/zip");
   zip->click();
-  QCOMPARE(ui_->dialogs.back().title, std::string("Provide Path to Your PKUNZIP program"));
-  QCOMPARE(ui_->MessageTexts(),
+  QCOMPARE(session_->ui.dialogs.back().title, std::string("Provide Path to Your PKUNZIP program"));
+  QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{"Specify the UNZIP program, not the ZIP program!"});
   QCOMPARE(Control<QLineEdit>("txtPkzipPath")->text(), QString("/opt/pk/pkzip25.exe"));
   QVERIFY(Control<QLineEdit>("txtPkunzipPath")->text().isEmpty());
 
-  ui_->ChooseNext("/opt/pk/pkzip25.exe");
-  ui_->ChooseNext("/opt/pk/pkzip25.exe");
+  session_->ui.ChooseNext("/opt/pk/pkzip25.exe");
+  session_->ui.ChooseNext("/opt/pk/pkzip25.exe");
   zip->click();
   Control<QPushButton>("cmdSave")->click();
   QCOMPARE(IniLine("PkzipPath"), std::string("PkzipPath=/opt/pk/pkzip25.exe"));
@@ -381,7 +368,7 @@ void TestFrmOptions::pkzipChoiceRefusesTheWrongProgram() {
 }
 
 void TestFrmOptions::rememberWinPosOffDeletesWindowPositions() {
-  const std::string windim = dir_->File("windim.lst");
+  const std::string windim = session_->dir.File("windim.lst");
   SetIniAndMemory("RememberWinPos", "yes");
   WriteTextLinesAtomic(windim, {"\"frmQKMDI\",0,0,1,1"});
 
@@ -396,23 +383,23 @@ void TestFrmOptions::rememberWinPosOffDeletesWindowPositions() {
 }
 
 void TestFrmOptions::closingWithChangesAsksFirst() {
-  const auto before = ReadTextLines(state_->folders.Ini());
+  const auto before = ReadTextLines(session_->state.folders.Ini());
   Open();
   Control<QCheckBox>("chkCBAnnotation")->click();
 
-  ui_->answers.push_back(Answer::kCancel);
+  session_->ui.answers.push_back(Answer::kCancel);
   Control<QPushButton>("cmdCancel")->click();
-  QCOMPARE(ui_->questions, std::vector<std::string>{"Save changes?"});
+  QCOMPARE(session_->ui.questions, std::vector<std::string>{"Save changes?"});
   QVERIFY(window_->isVisible());
 
-  ui_->answers.push_back(Answer::kNo);
+  session_->ui.answers.push_back(Answer::kNo);
   Control<QPushButton>("cmdCancel")->click();
   QVERIFY(!window_->isVisible());
-  QCOMPARE(ReadTextLines(state_->folders.Ini()), before);
+  QCOMPARE(ReadTextLines(session_->state.folders.Ini()), before);
 
   Open();
   Control<QCheckBox>("chkCBAnnotation")->click();
-  ui_->answers.push_back(Answer::kYes);
+  session_->ui.answers.push_back(Answer::kYes);
   window_->close();
   QVERIFY(!window_->isVisible());
   QCOMPARE(IniLine("CBAnnotation"), std::string("CBAnnotation=yes"));
