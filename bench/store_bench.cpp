@@ -11,14 +11,19 @@ namespace {
 
 constexpr int kRecipes = 32000;
 
+// Opens a new empty cookbook of that stem in the bench folder.
+void EmptyCookbook(Session& s, const std::string& stem) {
+  s.state.folders.user = BenchFolder();
+  const std::string path = BenchFolder() + "/" + stem + ".qkf";
+  std::filesystem::remove(path);
+  CreateCookbook(s.ctx, path, Show::kNoShow, stem);
+}
+
 void BM_AppendAllOneCallEach(benchmark::State& st) {
   for (auto _ : st) {
     st.PauseTiming();
     Session s;
-    s.state.folders.user = BenchFolder();
-    const std::string path = BenchFolder() + "/append.qkf";
-    std::filesystem::remove(path);
-    CreateCookbook(s.ctx, path, Show::kNoShow, "append");
+    EmptyCookbook(s, "append");
     st.ResumeTiming();
     for (int n = 1; n <= kRecipes; ++n) {
       Recipe r = SyntheticRecipe(n);
@@ -33,10 +38,7 @@ void BM_AppendAllOneAppender(benchmark::State& st) {
   for (auto _ : st) {
     st.PauseTiming();
     Session s;
-    s.state.folders.user = BenchFolder();
-    const std::string path = BenchFolder() + "/append.qkf";
-    std::filesystem::remove(path);
-    CreateCookbook(s.ctx, path, Show::kNoShow, "append");
+    EmptyCookbook(s, "append");
     st.ResumeTiming();
     RecipeAppender appender(s.state, s.ui);
     for (int n = 1; n <= kRecipes; ++n) {

@@ -16,9 +16,7 @@
 #include "store/cookbook.h"
 #include "store/recipe_tables_io.h"
 #include "store/recipe_writer.h"
-#include "support/recording_shell.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
+#include "support/core_session.h"
 
 namespace mj::test {
 
@@ -46,11 +44,10 @@ inline QList<int> ListedNumbers(const QListWidget* list) {
   return numbers;
 }
 
-class ListCookbook {
+class ListCookbook : public CoreSession {
  public:
   explicit ListCookbook(int count, const ListRecipeFn& recipeOf = {},
                         const std::string& stem = "book") {
-    state.folders.user = dir.path();
     WriteTextLinesAtomic(dir.File("catlist.def"), {"3", "\"soups\"", "\"breads\"", "\"cakes\""});
     Add(stem, count, recipeOf);
   }
@@ -81,13 +78,6 @@ class ListCookbook {
   std::string MemoryFlags(int J) const {
     return state.cookbook.tables.categoryFlags[static_cast<std::size_t>(J - 1)].substr(0, 3);
   }
-
-  TempDir dir;
-  ScriptedUi ui;
-  RecordingShell shell;
-  FixedClock clock;
-  AppState state;
-  Context ctx{state, ui, shell, clock};
 };
 
 }  // namespace mj::test
