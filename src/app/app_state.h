@@ -9,6 +9,7 @@
 #include "app/recent_list.h"
 #include "app/settings.h"
 #include "app/window_table.h"
+#include "recipe/droplists.h"
 #include "store/cookbook_paths.h"
 #include "store/image_index.h"
 #include "store/limits.h"
@@ -54,6 +55,7 @@ struct AppState {
   ColorTable colors;
   CookbookState cookbook;
   SecondCookbook second;
+  Droplists droplists;
   std::string lastLoadedCookbook;
   std::string lastOpenedCookbook;
   std::string priceListPath;

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "recipe/droplists.h"
 #include "store/cookbook.h"
 #include "store/cookbook_file.h"
 
@@ -163,6 +164,7 @@ void LoadStartupCookbook(Context& ctx) {
     CreateReplacementCookbook(ctx);
   }
   ctx.shell.SplashStatus("loading droplists...");
+  LoadDroplists(s.folders, s.droplists, ctx.ui);
   ctx.shell.ShowCookbookName(FitText(FileStem(s.cookbook.paths.qkf), 40));
   if (s.settings.IsYes("StartWithRecipeList")) ctx.shell.ShowRecipeList();
   s.recent.Read(s.folders.InUser("mrucb.lst"), ctx.ui);

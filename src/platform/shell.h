@@ -15,6 +15,8 @@ class Shell {
   virtual void ShowCookbookName(const std::string& /*text*/) {}
   // The recipe count where the counters window is open.
   virtual void ShowRecipeCount(int /*count*/) {}
+  // The droplists' counts where the counters window is open.
+  virtual void ShowDroplistCounts() {}
   // The recently used list changed.
   virtual void RecentListChanged() {}
   virtual void ShowRecipeList() {}

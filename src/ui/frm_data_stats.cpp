@@ -27,16 +27,16 @@ TipCycle ReadTipCycle(const Context& ctx) {
 }  // namespace
 
 std::vector<frmDataStats::Count> frmDataStats::Counts() const {
-  // The droplists are not held in memory yet; they show 0 until they are.
+  const Droplists& lists = ctx_.state.droplists;
   return {
       {"lblNumRecipes", "Recipes:", ctx_.state.cookbook.NumRecipe},
       {"lblNumCategories",
        "Categories:", static_cast<int>(ctx_.state.cookbook.categoryNames.size())},
-      {"lblNumIngredients", "Ingredients:", 0},
-      {"lblNumUnits", "Units:", 0},
-      {"lblNumPreps", "Preparations:", 0},
-      {"lblNumMiscItems", "Misc items:", 0},
-      {"lblNumBrands", "Brand names:", 0},
+      {"lblNumIngredients", "Ingredients:", lists.ingredients.Count()},
+      {"lblNumUnits", "Units:", lists.units.Count()},
+      {"lblNumPreps", "Preparations:", lists.preparations.Count()},
+      {"lblNumMiscItems", "Misc items:", lists.miscItems.Count()},
+      {"lblNumBrands", "Brand names:", lists.brands.Count()},
   };
 }
 

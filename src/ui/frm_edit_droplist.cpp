@@ -1,0 +1,232 @@
+#include "ui/frm_edit_droplist.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "app/unsaved_changes.h"
+#include "platform/shell.h"
+#include "recipe/list_editing.h"
+#include "ui/child_window.h"
+#include "ui/qt_text.h"
+
+namespace mj {
+namespace {
+
+struct WindowInfo {
+  const char* name;
+  const char* caption;
+  const char* listName;
+};
+
+const WindowInfo& WindowOf(DroplistKind kind) {
+  static const WindowInfo windows[] = {
+      {"frmEditIngred", "Ingredients Droplist", "lstIngred"},
+      {"frmEditUnits", "Units Droplist", "lstUnits"},
+      {"frmEditPrep", "Preparations Droplist", "lstPrep"},
+      {"frmEditBrand", "Brand Names Droplist", "lstBrand"},
+      {"frmEditMisc", "Misc Items Droplist", "lstMisc"},
+  };
+  return windows[static_cast<int>(kind)];
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+frmEditDroplist::frmEditDroplist(Context& ctx, DroplistKind kind, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), editor_(kind, ctx.state.droplists.Of(kind)) {
+  const WindowInfo& window = WindowOf(kind);
+  setObjectName(window.name);
+  setWindowTitle(window.caption);
+  ctx_.state.openWindows.insert(window.name);
+
+  lblCount_ = new QLabel(this);
+  lblCount_->setObjectName("lblCount");
+  lstEntries_ = new QListWidget(this);
+  lstEntries_->setObjectName(window.listName);
+  lstEntries_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstEntries_->setMinimumWidth(lstEntries_->fontMetrics().averageCharWidth() * 36);
+  txtEntry_ = new QLineEdit(this);
+  txtEntry_->setObjectName("txtEntry");
+  auto* cmdAdd = AddButton(this, "cmdAdd", "&Add");
+  auto* cmdDelete = AddButton(this, "cmdDelete", "&Delete");
+  auto* cmdSave = AddButton(this, "cmdSave", "&Save");
+  cmdCancel_ = AddButton(this, "cmdCancel", "&Cancel");
+  lblStatus_ = new QLabel(this);
+  lblStatus_->setObjectName("lblStatus");
+
+  auto* commands = new QVBoxLayout;
+  commands->addWidget(cmdAdd);
+  commands->addWidget(cmdDelete);
+  if (!InfoOf(kind).recipeWord.empty()) {
+    auto* cmdUpdate = AddButton(this, "cmdUpdate", "&Update Using Recipes");
+    commands->addWidget(cmdUpdate);
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmEditDroplist::updateFromRecipes);
+  }
+  if (editor_.list().withLinks()) commands->addWidget(buildFilter());
+  commands->addStretch();
+  commands->addWidget(cmdSave);
+  commands->addWidget(cmdCancel_);
+  auto* entries = new QVBoxLayout;
+  entries->addWidget(lblCount_);
+  entries->addWidget(lstEntries_, 1);
+  entries->addWidget(txtEntry_);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(entries, 1);
+  columns->addLayout(commands);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addWidget(lblStatus_);
+
+  // The entry chosen last stands in the field, where "&Delete" finds it.
+  connect(lstEntries_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QListWidgetItem* item = lstEntries_->currentItem();
+    if (item != nullptr && item->isSelected()) txtEntry_->setText(item->text());
+  });
+  connect(txtEntry_, &QLineEdit::returnPressed, this, &frmEditDroplist::add);
+  connect(cmdAdd, &QPushButton::clicked, this, &frmEditDroplist::add);
+  connect(cmdDelete, &QPushButton::clicked, this, &frmEditDroplist::remove);
+  connect(cmdSave, &QPushButton::clicked, this, &frmEditDroplist::save);
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
+  showList();
+}
+
+frmEditDroplist::~frmEditDroplist() {
+  ctx_.state.openWindows.erase(WindowOf(kind()).name);
+}
+
+QWidget* frmEditDroplist::buildFilter() {
+  auto* fraShow = new QGroupBox("Show", this);
+  fraShow->setObjectName("fraShow");
+  auto* group = new QButtonGroup(fraShow);
+  auto* layout = new QVBoxLayout(fraShow);
+  const struct {
+    const char* name;
+    const char* caption;
+    LinkFilter filter;
+  } options[] = {{"optAll", "all", LinkFilter::kAll},
+                 {"optLinked", "linked", LinkFilter::kLinked},
+                 {"optUnlinked", "unlinked", LinkFilter::kUnlinked}};
+  for (const auto& [name, caption, filter] : options) {
+    auto* option = new QRadioButton(caption, fraShow);
+    option->setObjectName(name);
+    option->setChecked(filter == LinkFilter::kAll);
+    group->addButton(option);
+    layout->addWidget(option);
+    connect(option, &QRadioButton::toggled, this, [this, filter = filter](bool on) {
+      if (on) setFilter(filter);
+    });
+  }
+  return fraShow;
+}
+
+void frmEditDroplist::closeEvent(QCloseEvent* event) {
+  if (MayCloseWithChanges(editor_.changed(), ctx_.ui, [this] { return save(); }))
+    event->accept();
+  else
+    event->ignore();
+}
+
+void frmEditDroplist::showList(std::optional<std::size_t> entry) {
+  const Droplist& list = editor_.list();
+  rows_ = editor_.Shown();
+  const QSignalBlocker quiet(lstEntries_);
+  lstEntries_->clear();
+  QListWidgetItem* wanted = nullptr;
+  for (const std::size_t i : rows_) {
+    auto* item = new QListWidgetItem(FromCore(list.entries()[i]), lstEntries_);
+    if (list.withLinks()) item->setToolTip(FromCore(list.LinkAt(i)));
+    if (entry == i) wanted = item;
+  }
+  if (wanted != nullptr) lstEntries_->scrollToItem(wanted);
+  showCount(static_cast<int>(rows_.size()));
+}
+
+void frmEditDroplist::showCount(int count) {
+  lblCount_->setText(FromCore(CountCaption(count)));
+}
+
+void frmEditDroplist::add() {
+  const auto added = editor_.Add(ToCore(txtEntry_->text()), ctx_.ui);
+  if (!added) return;
+  txtEntry_->clear();
+  showList(added);
+}
+
+void frmEditDroplist::remove() {
+  std::vector<std::size_t> selected;
+  for (const QListWidgetItem* item : lstEntries_->selectedItems())
+    selected.push_back(rows_[static_cast<std::size_t>(lstEntries_->row(item))]);
+  if (!editor_.Remove(ToCore(txtEntry_->text()), selected, ctx_.ui)) return;
+  txtEntry_->clear();
+  showList();
+}
+
+bool frmEditDroplist::save() {
+  setStatus("Saving list to file...");
+  const bool saved = editor_.Save(ctx_.state.folders, ctx_.state.droplists.Of(kind()), ctx_.ui);
+  setStatus({});
+  if (!saved) return false;
+  cmdCancel_->setText("&Close");
+  ctx_.shell.ShowDroplistCounts();
+  return true;
+}
+
+void frmEditDroplist::updateFromRecipes() {
+  editor_.UpdateFromRecipes(ctx_.state, ctx_.ui, [this](int count) { showCount(count); });
+  showList();
+}
+
+void frmEditDroplist::setFilter(LinkFilter filter) {
+  editor_.SetFilter(filter);
+  showList();
+}
+
+void frmEditDroplist::setStatus(const QString& text) {
+  lblStatus_->setText(text);
+  lblStatus_->repaint();
+}
+
+frmEditIngred::frmEditIngred(Context& ctx, QWidget* parent)
+    : frmEditDroplist(ctx, DroplistKind::kIngredients, parent) {}
+frmEditUnits::frmEditUnits(Context& ctx, QWidget* parent)
+    : frmEditDroplist(ctx, DroplistKind::kUnits, parent) {}
+frmEditPrep::frmEditPrep(Context& ctx, QWidget* parent)
+    : frmEditDroplist(ctx, DroplistKind::kPreparations, parent) {}
+frmEditBrand::frmEditBrand(Context& ctx, QWidget* parent)
+    : frmEditDroplist(ctx, DroplistKind::kBrands, parent) {}
+frmEditMisc::frmEditMisc(Context& ctx, QWidget* parent)
+    : frmEditDroplist(ctx, DroplistKind::kMiscItems, parent) {}
+
+frmEditDroplist* NewDroplistEditor(Context& ctx, DroplistKind kind) {
+  switch (kind) {
+    case DroplistKind::kIngredients:
+      return new frmEditIngred(ctx);
+    case DroplistKind::kUnits:
+      return new frmEditUnits(ctx);
+    case DroplistKind::kPreparations:
+      return new frmEditPrep(ctx);
+    case DroplistKind::kBrands:
+      return new frmEditBrand(ctx);
+    case DroplistKind::kMiscItems:
+      break;
+  }
+  return new frmEditMisc(ctx);
+}
+
+}  // namespace mj
