@@ -19,6 +19,7 @@ const std::vector<Verb>& Verbs() {
     for (auto& v : CookbookVerbs()) all.push_back(v);
     for (auto& v : RecipeVerbs()) all.push_back(v);
     for (auto& v : CategoryVerbs()) all.push_back(v);
+    for (auto& v : SearchVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

@@ -29,6 +29,7 @@ const std::vector<Verb>& Verbs();
 std::vector<Verb> CookbookVerbs();
 std::vector<Verb> RecipeVerbs();
 std::vector<Verb> CategoryVerbs();
+std::vector<Verb> SearchVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.
