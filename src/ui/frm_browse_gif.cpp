@@ -16,6 +16,7 @@
 #include "base/paths.h"
 #include "platform/ui.h"
 #include "store/image_library.h"
+#include "ui/child_window.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -86,7 +87,8 @@ frmBrowseGIF::frmBrowseGIF(Context& ctx, int recipeNumber, QWidget* parent)
   cmdRemove_ = AddButton(buttons, "cmdRemove", "&Remove");
   cmdEdit_ = AddButton(buttons, "cmdEdit", "&Edit");
   buttons->addStretch();
-  connect(AddButton(buttons, "cmdClose", "&Close"), &QPushButton::clicked, this, &QWidget::close);
+  connect(AddButton(buttons, "cmdClose", "&Close"), &QPushButton::clicked, this,
+          [this] { CloseChildWindow(this); });
   connect(cmdAccept_, &QPushButton::clicked, this, &frmBrowseGIF::Accept);
   connect(cmdRemove_, &QPushButton::clicked, this, &frmBrowseGIF::Remove);
   connect(cmdEdit_, &QPushButton::clicked, this, &frmBrowseGIF::Edit);

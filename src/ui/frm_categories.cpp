@@ -12,8 +12,11 @@
 #include "app/context.h"
 #include "find/categories.h"
 #include "find/category_assign.h"
+#include "find/keyword_search_results.h"
 #include "find/selection.h"
 #include "platform/ui.h"
+#include "ui/child_window.h"
+#include "ui/frm_keyword_search.h"
 #include "ui/qt_text.h"
 #include "ui/recipe_list_panel.h"
 
@@ -60,6 +63,7 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), c
   auto* cmdUnassignAll = AddButton(this, "cmdUnassignAll", "&Unassign All...");
   cmdMode_ = AddButton(this, "cmdMode", "");
   cmdMode_->setCheckable(true);
+  auto* cmdSearch = AddButton(this, "cmdSearch", "&Search...");
   lblStatus_ = new QLabel(this);
   lblStatus_->setObjectName("lblStatus");
   auto* cmdSave = AddButton(this, "cmdSave", "&Save");
@@ -79,6 +83,7 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), c
   buttons->addWidget(cmdUnassign);
   buttons->addWidget(cmdUnassignAll);
   buttons->addWidget(cmdMode_);
+  buttons->addWidget(cmdSearch);
   buttons->addStretch();
   buttons->addWidget(lblStatus_);
   buttons->addWidget(cmdSave);
@@ -94,8 +99,9 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), c
           [this] { unassign(catRecipes_->selectedLines()); });
   connect(cmdUnassignAll, &QPushButton::clicked, this, &frmCategories::unassignAll);
   connect(cmdMode_, &QPushButton::toggled, this, &frmCategories::setAssignMode);
+  connect(cmdSearch, &QPushButton::clicked, this, &frmCategories::openSearch);
   connect(cmdSave, &QPushButton::clicked, this, &frmCategories::save);
-  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   // In assign mode a click assigns a recipe of the source list, or takes
   // one of the category's recipes out of it.
   connect(recipes_, &PagedRecipeList::lineClicked, this, [this](const std::string& line) {
@@ -110,12 +116,15 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), c
 }
 
 frmCategories::~frmCategories() {
+  // The search works in this window's range and applies its results here.
+  if (search_) CloseChildWindow(search_);
   ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmCategories::cookbookOpened() {
   changed_ = false;
   loadCookbook();
+  if (search_) search_->cookbookOpened();
 }
 
 void frmCategories::closeEvent(QCloseEvent* event) {
@@ -152,6 +161,7 @@ void frmCategories::loadCookbook() {
 
 void frmCategories::showChosenRange() {
   recipes_->show(ranges_->range(), ranges_->category());
+  if (search_) search_->showRange(recipes_->view());
 }
 
 void frmCategories::showCategory() {
@@ -201,9 +211,33 @@ void frmCategories::assignmentsChanged() {
 }
 
 void frmCategories::save() {
-  if (!Putcdx(ctx_.state.cookbook, ctx_.ui)) return;
+  if (Putcdx(ctx_.state.cookbook, ctx_.ui)) markSaved();
+}
+
+void frmCategories::markSaved() {
   changed_ = false;
   cmdCancel_->setText("&Close");
+}
+
+// The search saves unsaved assignments first, and its results may be
+// applied to the category shown here.
+void frmCategories::openSearch() {
+  if (!search_) {
+    SearchCaller caller;
+    caller.unsavedAssignments = [this] { return changed_; };
+    caller.assignmentsSaved = [this] { markSaved(); };
+    caller.apply = [self = QPointer<frmCategories>(this)](const std::vector<std::string>& lines) {
+      if (self) self->assign(SrchSel2CatList(lines, self->ctx_.state.cookbook.paths.qkf));
+    };
+    search_ = new frmKeyWordSearch(ctx_, std::move(caller));
+    connect(search_, &frmKeyWordSearch::childWindowRequested, this,
+            &frmCategories::childWindowRequested);
+    // The search looks in the recipes offered for assignment, not in the
+    // category they would go to.
+    search_->showRange(recipes_->view());
+    emit childWindowRequested(search_);
+  }
+  search_->setFocus();
 }
 
 void frmCategories::setAssignMode(bool on) {

@@ -2,6 +2,7 @@
 // "Assign Recipes To Categories": the cookbook's recipes in one of four
 // ranges on one side; the categories and the recipes of the chosen category
 // on the other. Assignments stay in memory until "&Save".
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace mj {
 
 struct Context;
 class PagedRecipeList;
+class frmKeyWordSearch;
 class RecipeRangeChooser;
 
 class frmCategories : public QWidget {
@@ -26,6 +28,10 @@ class frmCategories : public QWidget {
   // Another cookbook is open: its categories and recipes are shown; what was
   // changed in memory went with the cookbook that was open.
   void cookbookOpened();
+
+ signals:
+  // A window this one opens belongs in the main window.
+  void childWindowRequested(QWidget* window);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -40,6 +46,8 @@ class frmCategories : public QWidget {
   void unassign(const std::vector<std::string>& lines);
   void unassignAll();
   void save();
+  void markSaved();
+  void openSearch();
   void setAssignMode(bool on);
   // The lists that depend on the assignments are gathered again.
   void assignmentsChanged();
@@ -53,6 +61,7 @@ class frmCategories : public QWidget {
   QPushButton* cmdMode_;
   QPushButton* cmdCancel_;
   QLabel* lblStatus_;
+  QPointer<frmKeyWordSearch> search_;
   bool assignMode_ = false;
   bool changed_ = false;
 };

@@ -12,6 +12,7 @@
 #include "app/context.h"
 #include "app/unsaved_changes.h"
 #include "platform/ui.h"
+#include "ui/child_window.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -77,7 +78,7 @@ frmColors::frmColors(Context& ctx, QWidget* parent)
   connect(lstColors_, &QListWidget::itemDoubleClicked, this, &frmColors::Change);
   connect(cmdDefaults, &QPushButton::clicked, this, &frmColors::Defaults);
   connect(cmdSave, &QPushButton::clicked, this, &frmColors::Save);
-  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   connect(lstColors_, &QListWidget::currentRowChanged, cmdChange,
           [cmdChange](int row) { cmdChange->setEnabled(row >= 0); });
 

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "store/cookbook_file.h"
 #include "store/record_layout.h"
+#include "ui/child_window.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -73,7 +74,7 @@ frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidge
 
   connect(lstCookbooks_, &QListWidget::currentRowChanged, this, &frmCookbookBrowser::ChooseLine);
   connect(cmdOK, &QPushButton::clicked, this, &frmCookbookBrowser::Ok);
-  connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   if (!Creating())
     connect(lstCookbooks_, &QListWidget::itemDoubleClicked, this, &frmCookbookBrowser::Ok);
 
@@ -111,7 +112,7 @@ void frmCookbookBrowser::ProposeName() {
 
 void frmCookbookBrowser::Ok() {
   if (!Creating()) {
-    if (OpenBrowsedCookbook(ctx_, folder_, ToPath(txtName_->text()))) close();
+    if (OpenBrowsedCookbook(ctx_, folder_, ToPath(txtName_->text()))) CloseChildWindow(this);
     return;
   }
   if (!CreateBrowsedCookbook(ctx_, folder_, ToPath(txtName_->text()), ToCore(txtNote_->text())))

@@ -16,6 +16,8 @@
 #include "find/tags.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "ui/child_window.h"
+#include "ui/frm_keyword_search.h"
 #include "ui/frm_show_cats.h"
 #include "ui/qt_text.h"
 #include "ui/recipe_list_panel.h"
@@ -65,6 +67,8 @@ frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(pa
   ranges_ = new RecipeRangeChooser(this);
   cmdTag_ = new QPushButton("&Tag", this);
   cmdTag_->setObjectName("cmdTag");
+  auto* cmdSearch = new QPushButton("&Search...", this);
+  cmdSearch->setObjectName("cmdSearch");
   recipes_ = new PagedRecipeList(
       ctx_.state, ctx_.ui, {"lstRecipes", "lblCount", "lblPage", "cmdPageBack", "cmdPageForward"},
       this);
@@ -74,6 +78,7 @@ frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(pa
   auto* choices = new QHBoxLayout;
   choices->addWidget(ranges_, 1);
   choices->addWidget(cmdTag_, 0, Qt::AlignBottom);
+  choices->addWidget(cmdSearch, 0, Qt::AlignBottom);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(buildToolbar());
   layout->addLayout(choices);
@@ -82,6 +87,7 @@ frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(pa
 
   connect(ranges_, &RecipeRangeChooser::rangeChosen, this, &frmEditDishSelect::showChosenRange);
   connect(cmdTag_, &QPushButton::clicked, this, &frmEditDishSelect::tagSelected);
+  connect(cmdSearch, &QPushButton::clicked, this, &frmEditDishSelect::openSearch);
   connect(recipes_, &PagedRecipeList::lineClicked, this, &frmEditDishSelect::showCategoriesOf);
 
   const CookbookState& book = ctx_.state.cookbook;
@@ -91,14 +97,17 @@ frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(pa
 }
 
 frmEditDishSelect::~frmEditDishSelect() {
+  // The search works in this list's range.
+  if (search_) CloseChildWindow(search_);
   ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmEditDishSelect::cookbookOpened() {
   // The categories window stands for a recipe of the cookbook that was open.
-  if (showCats_) showCats_->close();
+  if (showCats_) CloseChildWindow(showCats_);
   const CookbookState& book = ctx_.state.cookbook;
   setWindowTitle(CookbookCaption(book.paths));
+  if (search_) search_->cookbookOpened();
   ranges_->setCategories(book.categoryNames);
   if (book.NumRecipe < kLargeCookbook || book.categoryNames.empty())
     ranges_->select(ListRange::kAll, "");
@@ -135,13 +144,14 @@ QToolBar* frmEditDishSelect::buildToolbar() {
 void frmEditDishSelect::showChosenRange() {
   recipes_->show(ranges_->range(), ranges_->category());
   cmdTag_->setText(FromCore(recipes_->view().TagCommandCaption()));
+  if (search_) search_->showRange(recipes_->view());
 }
 
 void frmEditDishSelect::deleteSelected() {
   const std::vector<std::string> lines = recipes_->selectedLines();
   // The categories window names its recipe by number, which the delete
   // changes; it closes (and saves if the user wants) first.
-  if (!lines.empty() && showCats_) showCats_->close();
+  if (!lines.empty() && showCats_) CloseChildWindow(showCats_);
   if (!DeleteSelectedRecipes(ctx_.state, lines, ctx_.ui,
                              [this](const std::string& text) { setStatus(text); }))
     return;
@@ -172,6 +182,17 @@ void frmEditDishSelect::tagSelected() {
     return;
   // The untagged recipes leave the tagged list.
   if (action == TagAction::kUntag) recipes_->refresh();
+}
+
+void frmEditDishSelect::openSearch() {
+  if (!search_) {
+    search_ = new frmKeyWordSearch(ctx_, {});
+    connect(search_, &frmKeyWordSearch::childWindowRequested, this,
+            &frmEditDishSelect::childWindowRequested);
+    search_->showRange(recipes_->view());
+    emit childWindowRequested(search_);
+  }
+  search_->setFocus();
 }
 
 void frmEditDishSelect::showCategoriesOf(const std::string& line) {

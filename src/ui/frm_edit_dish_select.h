@@ -16,6 +16,7 @@ namespace mj {
 struct Context;
 class PagedRecipeList;
 class RecipeRangeChooser;
+class frmKeyWordSearch;
 class frmShowCats;
 
 class frmEditDishSelect : public QWidget {
@@ -41,6 +42,7 @@ class frmEditDishSelect : public QWidget {
   void deleteSelected();
   void assignSelected();
   void tagSelected();
+  void openSearch();
   void showCategoriesOf(const std::string& line);
   void setStatus(const std::string& text);
 
@@ -50,6 +52,7 @@ class frmEditDishSelect : public QWidget {
   QPushButton* cmdTag_;
   QLabel* lblStatus_;
   QPointer<frmShowCats> showCats_;
+  QPointer<frmKeyWordSearch> search_;
 };
 
 }  // namespace mj

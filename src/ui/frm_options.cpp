@@ -20,6 +20,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "platform/ui.h"
+#include "ui/child_window.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -146,7 +147,7 @@ frmOptions::frmOptions(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ct
   cmdCancel_ = new QPushButton("&Cancel", this);
   cmdCancel_->setObjectName("cmdCancel");
   connect(cmdSave, &QPushButton::clicked, this, &frmOptions::Save);
-  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

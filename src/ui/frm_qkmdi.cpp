@@ -30,6 +30,7 @@
 #include "ui/frm_data_management.h"
 #include "ui/frm_data_stats.h"
 #include "ui/frm_edit_dish_select.h"
+#include "ui/frm_edit_droplist.h"
 #include "ui/frm_options.h"
 #include "ui/frm_show_cats.h"
 #include "ui/main_toolbars.h"
@@ -321,6 +322,14 @@ void frmQKMDI::wireBuiltCommands() {
   setCommand(QStringLiteral("mnuViewDataStats"), [this] { showDataStats(); });
   setCommand(QStringLiteral("mnuRecipesList"), [this] { ShowRecipeList(); });
   setCommand(QStringLiteral("mnuRecipesCategorize"), [this] { openCategories(); });
+  const std::pair<const char*, mj::DroplistKind> droplists[] = {
+      {"mnuRecipesDropIngred", mj::DroplistKind::kIngredients},
+      {"mnuRecipesDropUnits", mj::DroplistKind::kUnits},
+      {"mnuRecipesDropPrep", mj::DroplistKind::kPreparations},
+      {"mnuShoppingDropMisc", mj::DroplistKind::kMiscItems},
+      {"mnuShoppingDropBrand", mj::DroplistKind::kBrands}};
+  for (const auto& [itemName, kind] : droplists)
+    setCommand(QLatin1String(itemName), [this, kind = kind] { showDroplistEditor(kind); });
 }
 
 // One recipe list. While it is open the open cookbook stays, and the
@@ -362,6 +371,8 @@ void frmQKMDI::openCategories() {
     return;
   }
   auto* categories = new mj::frmCategories(ctx_);
+  connect(categories, &mj::frmCategories::childWindowRequested, this,
+          [this](QWidget* window) { openChild(window); });
   openChild(categories);
   holdCommands(categories,
                {"mnuFileNewCook", "mnuFileOpenCook", "mnuFileSaveCookAs", "mnuFileRenameCook",
@@ -407,6 +418,22 @@ void frmQKMDI::showDataStats() {
     }
   }
   openChild(new mj::frmDataStats(ctx_));
+}
+
+// One editor per droplist.
+void frmQKMDI::showDroplistEditor(mj::DroplistKind kind) {
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    const auto* editor = qobject_cast<mj::frmEditDroplist*>(window->widget());
+    if (editor != nullptr && editor->kind() == kind) {
+      mdiArea_->setActiveSubWindow(window);
+      return;
+    }
+  }
+  openChild(mj::NewDroplistEditor(ctx_, kind));
+}
+
+void frmQKMDI::ShowDroplistCounts() {
+  ShowRecipeCount(state_.cookbook.NumRecipe);
 }
 
 void frmQKMDI::ShowRecipeCount(int /*count*/) {

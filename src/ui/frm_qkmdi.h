@@ -10,6 +10,7 @@
 
 #include "app/context.h"
 #include "platform/shell.h"
+#include "recipe/droplists.h"
 #include "ui/main_menu.h"
 
 class QLabel;
@@ -56,6 +57,7 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void CloseCookbookWindows() override;
   void CookbookOpened() override;
   void ShowRecipeCount(int count) override;
+  void ShowDroplistCounts() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +83,7 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void holdCommands(QWidget* window, std::initializer_list<const char*> itemNames);
   // The counters window, brought forward when it is open already.
   void showDataStats();
+  void showDroplistEditor(mj::DroplistKind kind);
 
   mj::AppState& state_;
   mj::Ui& ui_;

@@ -13,6 +13,7 @@
 #include "find/categories.h"
 #include "find/category_assign.h"
 #include "platform/ui.h"
+#include "ui/child_window.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -46,7 +47,7 @@ frmShowCats::frmShowCats(Context& ctx, Save save, QWidget* parent)
 
   connect(lstCategories_, &QListWidget::itemChanged, this, [this] { changed_ = true; });
   connect(cmdSave, &QPushButton::clicked, this, &frmShowCats::save);
-  connect(cmdCancel_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
 }
 
 frmShowCats::~frmShowCats() {

@@ -118,11 +118,9 @@ QRadioButton* RecipeRangeChooser::option(ListRange range) const {
   return optAll_;
 }
 
-// --- PagedRecipeList ---------------------------------------------------------
+// --- RecipeLineList ----------------------------------------------------------
 
-PagedRecipeList::PagedRecipeList(AppState& state, Ui& ui, const RecipeListNames& names,
-                                 QWidget* parent)
-    : QWidget(parent), ui_(ui), view_(state) {
+RecipeLineList::RecipeLineList(const RecipeListNames& names, QWidget* parent) : QWidget(parent) {
   lstRecipes_ = new QListWidget(this);
   lstRecipes_->setObjectName(names.list);
   lstRecipes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -153,49 +151,14 @@ PagedRecipeList::PagedRecipeList(AppState& state, Ui& ui, const RecipeListNames&
   layout->addLayout(counts);
   layout->addWidget(lstRecipes_, 1);
 
-  connect(cmdPageBack_, &QPushButton::clicked, this, &PagedRecipeList::pageBack);
-  connect(cmdPageForward_, &QPushButton::clicked, this, &PagedRecipeList::pageForward);
+  connect(cmdPageBack_, &QPushButton::clicked, this, &RecipeLineList::pageBackRequested);
+  connect(cmdPageForward_, &QPushButton::clicked, this, &RecipeLineList::pageForwardRequested);
   connect(lstRecipes_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { emit lineClicked(LineOf(item)); });
   clear();
 }
 
-void PagedRecipeList::show(ListRange range, const std::string& category) {
-  view_.Show(range, category, ui_);
-  shown_ = true;
-  fill();
-  lstRecipes_->scrollToTop();
-}
-
-void PagedRecipeList::refresh() {
-  if (!shown_) return;
-  const int top = lstRecipes_->indexAt(QPoint(1, 1)).row();
-  view_.Refresh(ui_);
-  fill();
-  if (top > 0 && top < lstRecipes_->count())
-    lstRecipes_->scrollToItem(lstRecipes_->item(top), QAbstractItemView::PositionAtTop);
-}
-
-void PagedRecipeList::clear() {
-  shown_ = false;
-  lstRecipes_->clear();
-  lblCount_->clear();
-  showPaging(false);
-}
-
-std::vector<std::string> PagedRecipeList::selectedLines() const {
-  std::vector<std::string> lines;
-  for (int row = 0; row < lstRecipes_->count(); ++row)
-    if (lstRecipes_->item(row)->isSelected()) lines.push_back(LineOf(lstRecipes_->item(row)));
-  return lines;
-}
-
-std::string PagedRecipeList::LineOf(const QListWidgetItem* item) {
-  return item->data(Qt::UserRole).toByteArray().toStdString();
-}
-
-void PagedRecipeList::fill() {
-  const RecipePage page = view_.ShowPage();
+void RecipeLineList::showPage(const RecipePage& page) {
   lstRecipes_->setUpdatesEnabled(false);
   lstRecipes_->clear();
   for (const std::string& line : page.lines) {
@@ -208,10 +171,62 @@ void PagedRecipeList::fill() {
   showPaging(page.pagingVisible);
 }
 
-void PagedRecipeList::showPaging(bool visible) {
+void RecipeLineList::clear() {
+  lstRecipes_->clear();
+  lblCount_->clear();
+  showPaging(false);
+}
+
+std::vector<std::string> RecipeLineList::selectedLines() const {
+  std::vector<std::string> lines;
+  for (int row = 0; row < lstRecipes_->count(); ++row)
+    if (lstRecipes_->item(row)->isSelected()) lines.push_back(LineOf(lstRecipes_->item(row)));
+  return lines;
+}
+
+std::string RecipeLineList::LineOf(const QListWidgetItem* item) {
+  return item->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+void RecipeLineList::showPaging(bool visible) {
   lblPage_->setVisible(visible);
   cmdPageBack_->setVisible(visible);
   cmdPageForward_->setVisible(visible);
+}
+
+// --- PagedRecipeList ---------------------------------------------------------
+
+PagedRecipeList::PagedRecipeList(AppState& state, Ui& ui, const RecipeListNames& names,
+                                 QWidget* parent)
+    : RecipeLineList(names, parent), ui_(ui), view_(state) {
+  connect(this, &RecipeLineList::pageBackRequested, this, &PagedRecipeList::pageBack);
+  connect(this, &RecipeLineList::pageForwardRequested, this, &PagedRecipeList::pageForward);
+}
+
+void PagedRecipeList::show(ListRange range, const std::string& category) {
+  view_.Show(range, category, ui_);
+  shown_ = true;
+  fill();
+  list()->scrollToTop();
+}
+
+void PagedRecipeList::refresh() {
+  if (!shown_) return;
+  QListWidget* lines = list();
+  const int top = lines->indexAt(QPoint(1, 1)).row();
+  view_.Refresh(ui_);
+  fill();
+  if (top > 0 && top < lines->count())
+    lines->scrollToItem(lines->item(top), QAbstractItemView::PositionAtTop);
+}
+
+void PagedRecipeList::clear() {
+  shown_ = false;
+  RecipeLineList::clear();
+}
+
+void PagedRecipeList::fill() {
+  showPage(view_.ShowPage());
 }
 
 void PagedRecipeList::pageBack() {

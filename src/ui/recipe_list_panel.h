@@ -1,7 +1,8 @@
 #pragma once
 // The pieces the recipe list window and the assignment window share: the
 // four range options with their category drop-down, and a recipe list with
-// its count label and its display window of 1000 lines ("+" and "-").
+// its count label and its display window of 1000 lines ("+" and "-"). The
+// search results show their lines in the same list.
 //
 // The list shows each recipe's name only; the whole recipe-list line, with
 // the number behind the name, rides along in the item's Qt::UserRole as the
@@ -64,8 +65,46 @@ struct RecipeListNames {
   const char* forward;
 };
 
+// A list of recipe-list lines with its count label and its display window's
+// label and "-" and "+" commands. What fills it decides which lines a page
+// holds; the "-" and "+" commands only ask for another page.
+class RecipeLineList : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RecipeLineList(const RecipeListNames& names, QWidget* parent = nullptr);
+
+  // Shows a page: each line by the text before its recipe number, the count
+  // and the display window's label with "-" and "+" where it has them.
+  void showPage(const RecipePage& page);
+  // Empties the list and its labels.
+  void clear();
+
+  // The selected recipe-list lines, from the top.
+  std::vector<std::string> selectedLines() const;
+  QListWidget* list() const { return lstRecipes_; }
+
+  // The recipe-list line an item stands for.
+  static std::string LineOf(const QListWidgetItem* item);
+
+ signals:
+  // A recipe line was clicked.
+  void lineClicked(const std::string& line);
+  void pageBackRequested();
+  void pageForwardRequested();
+
+ private:
+  void showPaging(bool visible);
+
+  QListWidget* lstRecipes_;
+  QLabel* lblCount_;
+  QLabel* lblPage_;
+  QPushButton* cmdPageBack_;
+  QPushButton* cmdPageForward_;
+};
+
 // A recipe list of the open cookbook with its count and display window.
-class PagedRecipeList : public QWidget {
+class PagedRecipeList : public RecipeLineList {
   Q_OBJECT
 
  public:
@@ -79,32 +118,16 @@ class PagedRecipeList : public QWidget {
   // Empties the list (nothing to show, e.g. no category chosen).
   void clear();
 
-  // The selected recipe-list lines, from the top.
-  std::vector<std::string> selectedLines() const;
   const RecipeListView& view() const { return view_; }
-  QListWidget* list() const { return lstRecipes_; }
-
-  // The recipe-list line an item stands for.
-  static std::string LineOf(const QListWidgetItem* item);
-
- signals:
-  // A recipe line was clicked.
-  void lineClicked(const std::string& line);
 
  private:
   void fill();
-  void showPaging(bool visible);
   void pageBack();
   void pageForward();
 
   Ui& ui_;
   RecipeListView view_;
   bool shown_ = false;
-  QListWidget* lstRecipes_;
-  QLabel* lblCount_;
-  QLabel* lblPage_;
-  QPushButton* cmdPageBack_;
-  QPushButton* cmdPageForward_;
 };
 
 }  // namespace mj

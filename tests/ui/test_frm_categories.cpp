@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "support/list_cookbook.h"
+#include "support/main_window_session.h"
 #include "support/qt_controls.h"
 #include "ui/frm_categories.h"
 #include "ui/frm_qkmdi.h"
@@ -262,35 +263,22 @@ void TestFrmCategories::anotherCookbookOpened() {
 }
 
 void TestFrmCategories::mainWindowOpensOneAndHoldsCommands() {
-  QTemporaryDir dir;
-  AppState state;
-  state.folders = ResolveFolders("", dir.filePath("user").toStdString());
-  state.folders.programOutput = dir.path().toStdString();
-  test::ScriptedUi ui;
-  test::FixedClock clock;
-  frmQKMDI main(state, ui, clock);
-  QVERIFY(main.startUp(nullptr));
-  const auto item = [&main](const char* name) { return main.findChild<QAction*>(name); };
-  const auto area = main.findChild<QMdiArea*>();
-  const auto open = [area] {
-    int windows = 0;
-    for (QMdiSubWindow* window : area->subWindowList())
-      windows += qobject_cast<frmCategories*>(window->widget()) != nullptr;
-    return windows;
-  };
+  test::MainWindowSession session;
+  QVERIFY(session.Start());
+  const auto open = [&session] { return session.Windows<frmCategories>().size(); };
   const char* held[] = {"mnuFileNewCook", "mnuFileOpenCook", "mnuRecipesList"};
 
-  QVERIFY(!item("mnuRecipesCategories")->isEnabled());
-  item("mnuRecipesCategorize")->trigger();
-  main.runTool("ID_Assign");
+  QVERIFY(!session.Item("mnuRecipesCategories")->isEnabled());
+  session.Item("mnuRecipesCategorize")->trigger();
+  session.main.runTool("ID_Assign");
   QCOMPARE(open(), 1);
-  for (const char* name : held) QVERIFY2(!item(name)->isEnabled(), name);
+  for (const char* name : held) QVERIFY2(!session.Item(name)->isEnabled(), name);
 
-  for (QMdiSubWindow* window : area->subWindowList()) window->close();
+  for (QMdiSubWindow* window : session.Area()->subWindowList()) window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCOMPARE(open(), 0);
-  for (const char* name : held) QVERIFY2(item(name)->isEnabled(), name);
-  QVERIFY(!item("mnuRecipesCategories")->isEnabled());
+  for (const char* name : held) QVERIFY2(session.Item(name)->isEnabled(), name);
+  QVERIFY(!session.Item("mnuRecipesCategories")->isEnabled());
 }
 
 QTEST_MAIN(TestFrmCategories)

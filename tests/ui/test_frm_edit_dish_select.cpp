@@ -18,6 +18,7 @@
 #include "base/text_file.h"
 #include "find/recipe_line.h"
 #include "support/list_cookbook.h"
+#include "support/main_window_session.h"
 #include "support/qt_controls.h"
 #include "ui/frm_edit_dish_select.h"
 #include "ui/frm_qkmdi.h"
@@ -351,37 +352,25 @@ void TestFrmEditDishSelect::anotherCookbookOpened() {
 }
 
 void TestFrmEditDishSelect::mainWindowOpensOneListAndHoldsCookbookCommands() {
-  QTemporaryDir dir;
-  AppState state;
-  state.folders = ResolveFolders("", dir.filePath("user").toStdString());
-  state.folders.programOutput = dir.path().toStdString();
-  test::ScriptedUi ui;
-  test::FixedClock clock;
-  frmQKMDI main(state, ui, clock);
-  QVERIFY(main.startUp(nullptr));
-  const auto item = [&main](const char* name) { return main.findChild<QAction*>(name); };
-  const auto area = main.findChild<QMdiArea*>();
+  test::MainWindowSession session;
+  QVERIFY(session.Start());
   const char* held[] = {"mnuFileNewCook", "mnuFileOpenCook", "mnuRecipesCategorize"};
+  const auto lists = [&session] { return session.Windows<frmEditDishSelect>(); };
 
-  const auto lists = [area] {
-    QList<QMdiSubWindow*> found;
-    for (QMdiSubWindow* window : area->subWindowList())
-      if (qobject_cast<frmEditDishSelect*>(window->widget()) != nullptr) found << window;
-    return found;
-  };
-
-  QVERIFY(item("mnuRecipesList")->isEnabled());
-  item("mnuRecipesList")->trigger();
-  main.runTool("ID_Recipes");
+  QVERIFY(session.Item("mnuRecipesList")->isEnabled());
+  session.Item("mnuRecipesList")->trigger();
+  session.main.runTool("ID_Recipes");
   QCOMPARE(lists().size(), 1);
-  for (const char* name : held) QVERIFY2(!item(name)->isEnabled(), name);
-  QVERIFY(!main.findChild<QToolBar*>("tbrClassic")->findChild<QAction*>("ID_Open")->isEnabled());
+  for (const char* name : held) QVERIFY2(!session.Item(name)->isEnabled(), name);
+  QVERIFY(!session.main.findChild<QToolBar*>("tbrClassic")
+               ->findChild<QAction*>("ID_Open")
+               ->isEnabled());
 
   lists().front()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(lists().isEmpty());
-  for (const char* name : held) QVERIFY2(item(name)->isEnabled(), name);
-  QVERIFY(!state.IsOpen("frmEditDishSelect"));
+  for (const char* name : held) QVERIFY2(session.Item(name)->isEnabled(), name);
+  QVERIFY(!session.state.IsOpen("frmEditDishSelect"));
 }
 
 QTEST_MAIN(TestFrmEditDishSelect)

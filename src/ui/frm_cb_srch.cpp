@@ -1,0 +1,203 @@
+#include "ui/frm_cb_srch.h"
+
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/app_state.h"
+#include "app/context.h"
+#include "base/text.h"
+#include "find/recipe_line.h"
+#include "find/selection.h"
+#include "find/tags.h"
+#include "platform/ui.h"
+#include "store/cookbook_file.h"
+#include "store/cookbook_paths.h"
+#include "store/recipe_index.h"
+#include "ui/recipe_list_panel.h"
+
+namespace mj {
+namespace {
+
+constexpr const char* kWindowName = "frmCBSrch";
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// The tags of one cookbook while result lines are tagged: the open
+// cookbook's own tables, or another cookbook's index and tags read from
+// its files, so that tagging never changes which cookbook is open.
+struct TagTarget {
+  CookbookPaths paths;
+  int count = 0;
+  RecipeTable RT;
+  std::string tags;
+  bool readable = false;
+};
+
+bool ReadTagTarget(TagTarget& book, Ui& ui) {
+  const std::optional<int> count = ReadRecipeCount(book.paths.qkf, ui);
+  if (!count) return false;
+  book.count = *count;
+  return LoadRecipeIndex(book.paths.idx, book.count, book.RT, ui) &&
+         GetTag(Rtx::kRT2, book.tags, book.count, book.paths.tag, ui);
+}
+
+// A result line's recipe number may name another recipe by now (recipes
+// deleted since the search renumber the rest): only the recipe of the same
+// name is tagged.
+bool SameRecipe(const RecipeTable& RT, const ParsedRecipeLine& line, Ui& ui) {
+  const std::string indexName = line.number >= 1 && line.number <= static_cast<int>(RT.size())
+                                    ? Trim(RT[static_cast<std::size_t>(line.number - 1)].name)
+                                    : std::string();
+  if (indexName == line.name) return true;
+  ui.Message("Error in cmdTag_Click... " + std::string(kBreak) + indexName + "\r" +
+             "does not match " + "\r" + line.name);
+  return false;
+}
+
+// Tags the recipes of result lines in their own cookbooks and writes each
+// cookbook's tag file once. True when a tag was set.
+bool TagResultLines(AppState& state, const std::vector<std::string>& lines, Ui& ui) {
+  CookbookState& open = state.cookbook;
+  const std::unique_ptr<Progress> progress =
+      ui.StartProgress("Tagging Recipes", "Tagging...", false);
+  std::map<std::string, TagTarget> others;
+  bool openTagged = false;
+  bool tagged = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    progress->SetPercent(static_cast<int>(100 * (i + 1) / lines.size()));
+    const std::optional<ParsedRecipeLine> line = ParseRecipeLine(lines[i]);
+    if (!line) {
+      ui.Message("Error in cmdTag... could not find recipe # " + lines[i]);
+      break;
+    }
+    const std::string path = line->cookbookName.empty()
+                                 ? open.paths.qkf
+                                 : BracketedCookbookPath(open.paths.qkf, line->cookbookName);
+    if (path == open.paths.qkf) {
+      if (!SameRecipe(open.tables.RT, *line, ui)) continue;
+      open.tables.RTag[static_cast<std::size_t>(line->number - 1)] = '1';
+      openTagged = tagged = true;
+      continue;
+    }
+    auto [entry, added] = others.try_emplace(path);
+    TagTarget& book = entry->second;
+    if (added) {
+      book.paths = SetCookbookPaths(path);
+      book.readable = ReadTagTarget(book, ui);
+    }
+    if (!book.readable || !SameRecipe(book.RT, *line, ui)) continue;
+    book.tags[static_cast<std::size_t>(line->number - 1)] = '1';
+    tagged = true;
+  }
+  if (openTagged) PutTag(Rtx::kRT, open.tables.RTag, open.NumRecipe, open.paths.tag, ui);
+  for (auto& [path, book] : others)
+    if (book.readable) PutTag(Rtx::kRT2, book.tags, book.count, book.paths.tag, ui);
+  return tagged;
+}
+
+}  // namespace
+
+frmCBSrch::frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), apply_(std::move(apply)) {
+  setObjectName(kWindowName);
+  setWindowTitle("Search Results");
+  ctx_.state.openWindows.insert(kWindowName);
+
+  lstResults_ = new RecipeLineList(
+      {"lstResults", "lblCount", "lblPage", "cmdPageBack", "cmdPageForward"}, this);
+  auto* cmdOpen = AddButton(this, "cmdOpen", "&Open");
+  auto* cmdSelectAll = AddButton(this, "cmdSelectAll", "&Select All");
+  auto* cmdTag = AddButton(this, "cmdTag", "&Tag");
+  auto* cmdRemove = AddButton(this, "cmdRemove", "&Remove");
+  auto* cmdPrint = AddButton(this, "cmdPrint", "&Print...");
+  auto* cmdApply = AddButton(this, "cmdApply", "&Apply");
+  // The recipe editor and the print window are not there yet; the window
+  // that started the search may take no results.
+  cmdOpen->setEnabled(false);
+  cmdPrint->setEnabled(false);
+  cmdApply->setEnabled(static_cast<bool>(apply_));
+
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(cmdOpen, 0, 0);
+  buttons->addWidget(cmdSelectAll, 0, 1);
+  buttons->addWidget(cmdTag, 0, 2);
+  buttons->addWidget(cmdRemove, 1, 0);
+  buttons->addWidget(cmdPrint, 1, 1);
+  buttons->addWidget(cmdApply, 1, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lstResults_, 1);
+  layout->addLayout(buttons);
+
+  connect(lstResults_, &RecipeLineList::pageBackRequested, this, [this] {
+    if (pager_.PageBack()) showPage();
+  });
+  connect(lstResults_, &RecipeLineList::pageForwardRequested, this, [this] {
+    if (pager_.PageForward()) showPage();
+  });
+  connect(cmdSelectAll, &QPushButton::clicked, lstResults_->list(), &QListWidget::selectAll);
+  connect(cmdTag, &QPushButton::clicked, this, &frmCBSrch::tagSelected);
+  connect(cmdRemove, &QPushButton::clicked, this, &frmCBSrch::removeSelected);
+  connect(cmdApply, &QPushButton::clicked, this, &frmCBSrch::applySelected);
+}
+
+frmCBSrch::~frmCBSrch() {
+  ctx_.state.openWindows.erase(kWindowName);
+}
+
+void frmCBSrch::showResults(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  pager_.SetAll(static_cast<int>(lines_.size()));
+  pager_.Reset();
+  showPage();
+  lstResults_->list()->scrollToTop();
+}
+
+void frmCBSrch::showPage() {
+  RecipePage page;
+  for (const int entry : pager_.PageNumbers())
+    page.lines.push_back(lines_[static_cast<std::size_t>(entry - 1)]);
+  page.pagingVisible = pager_.PagingVisible();
+  if (page.pagingVisible) page.windowLabel = pager_.WindowLabel();
+  page.countLabel = CountLabel(pager_.Count());
+  lstResults_->showPage(page);
+}
+
+void frmCBSrch::tagSelected() {
+  const Selection selection = SelectedToTemp("tag", lstResults_->selectedLines(), ctx_.ui);
+  if (!selection.Go()) return;
+  TagResultLines(ctx_.state, selection.lines, ctx_.ui);
+}
+
+void frmCBSrch::removeSelected() {
+  const Selection selection = SelectedToTemp("remove", lstResults_->selectedLines(), ctx_.ui);
+  if (!selection.Go()) return;
+  {
+    const std::unique_ptr<Progress> progress =
+        ctx_.ui.StartProgress("Removing Recipes", "One moment please...", false);
+    // Every result line names its recipe once, so the lines themselves say
+    // which entries go.
+    const std::set<std::string> removed(selection.lines.begin(), selection.lines.end());
+    std::erase_if(lines_, [&removed](const std::string& line) { return removed.count(line) > 0; });
+    progress->SetPercent(100);
+  }
+  pager_.SetAll(static_cast<int>(lines_.size()));
+  pager_.KeepWindow();
+  showPage();
+}
+
+void frmCBSrch::applySelected() {
+  const Selection selection = SelectedToTemp("", lstResults_->selectedLines(), ctx_.ui);
+  if (selection.Go()) apply_(selection.lines);
+}
+
+}  // namespace mj
