@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Unchanged, Fra2DecCases,
                                          Fra2DecCase{kHalfUtf8, kHalfUtf8, {}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Failed, Fra2DecCases,
+    NotConverted, Fra2DecCases,
     testing::Values(  // Numerator or denominator no number: silent.
         Fra2DecCase{"1//2", std::nullopt, {}}, Fra2DecCase{"1-/2", std::nullopt, {}},
         Fra2DecCase{"1/", std::nullopt, {}}, Fra2DecCase{"/2", std::nullopt, {}},
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Shortened, Dec2FraCases,
 const std::string kBadQuantity = " converting decimal to fraction. Check for bad quantity.";
 
 INSTANTIATE_TEST_SUITE_P(
-    Failed, Dec2FraCases,
+    NotConverted, Dec2FraCases,
     testing::Values(Dec2FraCase{"99999999999.0", "99999999999.0", {"VB Error 6" + kBadQuantity}},
                     Dec2FraCase{"1.5a", "1.5a", {"VB Error 13" + kBadQuantity}},
                     Dec2FraCase{"1.2.5", "1.2.5", {"VB Error 13" + kBadQuantity}},
