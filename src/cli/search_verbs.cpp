@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "cli/verbs.h"
 #include "find/keyword_search.h"
+#include "find/recipe_line.h"
 #include "platform/ui.h"
 
 namespace mj::cli {
@@ -91,7 +92,14 @@ int Search(Context& ctx, const Arguments& args) {
 
   const SearchResults results = RunKeywordSearch(ctx, request);
   if (!results.started) return kExitFailed;
-  for (const std::string& line : results.lines) PrintLine(line);
+  // One result a line, like "list": number and name, after the cookbook's
+  // name in brackets when the search went through a folder.
+  for (const std::string& line : results.lines) {
+    const std::optional<ParsedRecipeLine> parsed = ParseRecipeLine(line);
+    if (!parsed) continue;
+    const std::string book = parsed->cookbookName.empty() ? "" : "[" + parsed->cookbookName + "]\t";
+    PrintLine(book + std::to_string(parsed->number) + "\t" + parsed->name);
+  }
   return kExitOk;
 }
 
