@@ -17,6 +17,7 @@
 #include "platform/ui.h"
 #include "ui/child_window.h"
 #include "ui/frm_keyword_search.h"
+#include "ui/frm_view_recipe.h"
 #include "ui/qt_text.h"
 #include "ui/recipe_list_panel.h"
 
@@ -103,12 +104,19 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), c
   connect(cmdSave, &QPushButton::clicked, this, &frmCategories::save);
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   // In assign mode a click assigns a recipe of the source list, or takes
-  // one of the category's recipes out of it.
+  // one of the category's recipes out of it; in view mode it shows the
+  // recipe in the QuickView.
   connect(recipes_, &PagedRecipeList::lineClicked, this, [this](const std::string& line) {
-    if (assignMode_) assign({line});
+    if (assignMode_)
+      assign({line});
+    else
+      quickView(recipes_);
   });
   connect(catRecipes_, &PagedRecipeList::lineClicked, this, [this](const std::string& line) {
-    if (assignMode_) unassign({line});
+    if (assignMode_)
+      unassign({line});
+    else
+      quickView(catRecipes_);
   });
 
   setAssignMode(false);
@@ -122,6 +130,8 @@ frmCategories::~frmCategories() {
 }
 
 void frmCategories::cookbookOpened() {
+  // The QuickView steps through a list of the cookbook that was open.
+  if (quickView_) CloseChildWindow(quickView_);
   changed_ = false;
   loadCookbook();
   if (search_) search_->cookbookOpened();
@@ -238,6 +248,14 @@ void frmCategories::openSearch() {
     emit childWindowRequested(search_);
   }
   search_->setFocus();
+}
+
+void frmCategories::quickView(const PagedRecipeList* list) {
+  if (!quickView_) {
+    quickView_ = new frmViewRecipe(ctx_);
+    emit childWindowRequested(quickView_);
+  }
+  quickView_->showList(PositionIn(list->list(), list->list()->currentRow()));
 }
 
 void frmCategories::setAssignMode(bool on) {

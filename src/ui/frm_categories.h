@@ -16,6 +16,7 @@ namespace mj {
 struct Context;
 class PagedRecipeList;
 class frmKeyWordSearch;
+class frmViewRecipe;
 class RecipeRangeChooser;
 
 class frmCategories : public QWidget {
@@ -48,6 +49,9 @@ class frmCategories : public QWidget {
   void save();
   void markSaved();
   void openSearch();
+  // Shows the clicked recipe of a list in the QuickView, which steps
+  // through that list.
+  void quickView(const PagedRecipeList* list);
   void setAssignMode(bool on);
   // The lists that depend on the assignments are gathered again.
   void assignmentsChanged();
@@ -62,6 +66,7 @@ class frmCategories : public QWidget {
   QPushButton* cmdCancel_;
   QLabel* lblStatus_;
   QPointer<frmKeyWordSearch> search_;
+  QPointer<frmViewRecipe> quickView_;
   bool assignMode_ = false;
   bool changed_ = false;
 };

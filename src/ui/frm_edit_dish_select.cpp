@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -17,6 +18,8 @@
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "ui/child_window.h"
+#include "ui/frm_copy_dish.h"
+#include "ui/frm_full_view_dish.h"
 #include "ui/frm_keyword_search.h"
 #include "ui/frm_show_cats.h"
 #include "ui/qt_text.h"
@@ -42,8 +45,8 @@ struct ListTool {
 // stay disabled.
 constexpr ListTool kTools[] = {
     {"ID_New", "New", "Enter a new recipe", false},
-    {"ID_Open", "Open", "Open the selected recipe", false},
-    {"ID_Save", "Save As", "Save a copy of the selected recipe under a new name", false},
+    {"ID_Open", "Open", "Open the selected recipe", true},
+    {"ID_Save", "Save As", "Save a copy of the selected recipe under a new name", true},
     {"ID_Delete", "Delete", "Delete the selected recipes", true},
     {"ID_Print", "Print", "Print the selected recipes", false},
     {"ID_Assign", "Categories", "Categories of the selected recipe", true},
@@ -103,8 +106,10 @@ frmEditDishSelect::~frmEditDishSelect() {
 }
 
 void frmEditDishSelect::cookbookOpened() {
-  // The categories window stands for a recipe of the cookbook that was open.
-  if (showCats_) CloseChildWindow(showCats_);
+  // These windows stand for a recipe of the cookbook that was open.
+  for (QWidget* window : {static_cast<QWidget*>(showCats_), static_cast<QWidget*>(fullView_),
+                          static_cast<QWidget*>(copy_)})
+    if (window) CloseChildWindow(window);
   const CookbookState& book = ctx_.state.cookbook;
   setWindowTitle(CookbookCaption(book.paths));
   if (search_) search_->cookbookOpened();
@@ -117,7 +122,11 @@ void frmEditDishSelect::cookbookOpened() {
 }
 
 void frmEditDishSelect::runTool(const QString& id) {
-  if (id == QLatin1String("ID_Delete")) {
+  if (id == QLatin1String("ID_Open")) {
+    openSelected();
+  } else if (id == QLatin1String("ID_Save")) {
+    copySelected();
+  } else if (id == QLatin1String("ID_Delete")) {
     deleteSelected();
   } else if (id == QLatin1String("ID_Assign")) {
     assignSelected();
@@ -147,11 +156,55 @@ void frmEditDishSelect::showChosenRange() {
   if (search_) search_->showRange(recipes_->view());
 }
 
+int frmEditDishSelect::firstSelectedRow() const {
+  const QListWidget* list = recipes_->list();
+  for (int row = 0; row < list->count(); ++row)
+    if (list->item(row)->isSelected()) return row;
+  return -1;
+}
+
+// Recipes open in the full view until the recipe editor is there to open
+// them in (the `FullViewDefault` choice).
+void frmEditDishSelect::openSelected() {
+  if (recipes_->list()->count() == 0) {
+    ctx_.ui.Message("No recipes in list.");
+    return;
+  }
+  const int row = firstSelectedRow();
+  if (row < 0) {
+    ctx_.ui.Message("No recipe selected to open.");
+    return;
+  }
+  if (!fullView_) {
+    fullView_ = new frmFullViewDish(ctx_);
+    emit childWindowRequested(fullView_);
+  }
+  fullView_->showList(PositionIn(recipes_->list(), row));
+  fullView_->setFocus();
+}
+
+void frmEditDishSelect::copySelected() {
+  const std::vector<std::string> lines = recipes_->selectedLines();
+  const std::optional<int> J = lines.empty() ? std::nullopt : RecipeNumberOf(lines.front());
+  if (!J) {
+    ctx_.ui.Message("No recipe selected to copy.");
+    return;
+  }
+  // One copy at a time: the window stands for its recipe by number.
+  if (copy_) CloseChildWindow(copy_);
+  copy_ = new frmCopyDish(ctx_, *J, recipes_->view().Range() == ListRange::kTagged);
+  connect(copy_, &frmCopyDish::recipeCopied, recipes_, &PagedRecipeList::refresh);
+  emit childWindowRequested(copy_);
+}
+
 void frmEditDishSelect::deleteSelected() {
   const std::vector<std::string> lines = recipes_->selectedLines();
-  // The categories window names its recipe by number, which the delete
-  // changes; it closes (and saves if the user wants) first.
-  if (!lines.empty() && showCats_) CloseChildWindow(showCats_);
+  // The categories and copy windows name their recipe by number, which the
+  // delete changes; they close (and save if the user wants) first.
+  if (!lines.empty()) {
+    if (showCats_) CloseChildWindow(showCats_);
+    if (copy_) CloseChildWindow(copy_);
+  }
   if (!DeleteSelectedRecipes(ctx_.state, lines, ctx_.ui,
                              [this](const std::string& text) { setStatus(text); }))
     return;

@@ -16,6 +16,8 @@ namespace mj {
 struct Context;
 class PagedRecipeList;
 class RecipeRangeChooser;
+class frmCopyDish;
+class frmFullViewDish;
 class frmKeyWordSearch;
 class frmShowCats;
 
@@ -39,6 +41,10 @@ class frmEditDishSelect : public QWidget {
  private:
   QToolBar* buildToolbar();
   void showChosenRange();
+  // The row of the first selected line; -1 when none is selected.
+  int firstSelectedRow() const;
+  void openSelected();
+  void copySelected();
   void deleteSelected();
   void assignSelected();
   void tagSelected();
@@ -53,6 +59,8 @@ class frmEditDishSelect : public QWidget {
   QLabel* lblStatus_;
   QPointer<frmShowCats> showCats_;
   QPointer<frmKeyWordSearch> search_;
+  QPointer<frmFullViewDish> fullView_;
+  QPointer<frmCopyDish> copy_;
 };
 
 }  // namespace mj

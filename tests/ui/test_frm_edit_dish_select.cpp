@@ -44,6 +44,7 @@ class TestFrmEditDishSelect : public QObject {
   void tagAndUntag();
   void nothingSelected_data();
   void nothingSelected();
+  void openNeedsRecipesInTheList();
   void deleteAsksAndNoKeepsTheRecipe();
   void deleteKeepsTheDisplayWindowAndScrollPosition();
   void categoriesWindowFollowsTheClickedRecipe();
@@ -110,9 +111,8 @@ void TestFrmEditDishSelect::toolbarRunsOnlyWhatIsBuilt() {
   QStringList enabled, disabled;
   for (QAction* tool : bar->actions())
     (tool->isEnabled() ? enabled : disabled) << tool->objectName();
-  QCOMPARE(enabled, QStringList({"ID_Delete", "ID_Assign"}));
-  QCOMPARE(disabled,
-           QStringList({"ID_New", "ID_Open", "ID_Save", "ID_Print", "ID_Editor", "ID_Move"}));
+  QCOMPARE(enabled, QStringList({"ID_Open", "ID_Save", "ID_Delete", "ID_Assign"}));
+  QCOMPARE(disabled, QStringList({"ID_New", "ID_Print", "ID_Editor", "ID_Move"}));
   window_->runTool("ID_Bogus");
   QCOMPARE(book_->ui.MessageTexts().back(),
            std::string("/ID_Bogus/\r\rProblem evaluating button command."));
@@ -248,6 +248,10 @@ void TestFrmEditDishSelect::nothingSelected_data() {
                               << "No recipe selected to categorize.";
   QTest::newRow("tag") << "cmdTag"
                        << "No recipe(s) selected to tag.";
+  QTest::newRow("open") << "ID_Open"
+                        << "No recipe selected to open.";
+  QTest::newRow("copy") << "ID_Save"
+                        << "No recipe selected to copy.";
 }
 
 void TestFrmEditDishSelect::nothingSelected() {
@@ -261,6 +265,17 @@ void TestFrmEditDishSelect::nothingSelected() {
   QCOMPARE(book_->ui.MessageTexts(), std::vector<std::string>{message.toStdString()});
   QVERIFY(book_->ui.questions.empty());
   QCOMPARE(List()->count(), 6);
+  QVERIFY(children_.empty());
+}
+
+void TestFrmEditDishSelect::openNeedsRecipesInTheList() {
+  Open(6);
+  auto* cbo = Control<QComboBox>("cboCategory");
+  cbo->setCurrentIndex(cbo->findText("cakes"));
+  emit cbo->activated(cbo->currentIndex());
+  QCOMPARE(List()->count(), 0);
+  Tool("ID_Open");
+  QCOMPARE(book_->ui.MessageTexts(), std::vector<std::string>{"No recipes in list."});
   QVERIFY(children_.empty());
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// "Copy a Recipe": a recipe of the recipe list saved again under a new name,
+// with its categories and picture.
+#include <QWidget>
+
+class QLineEdit;
+
+namespace mj {
+
+struct Context;
+
+class frmCopyDish : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Copies recipe J of the open cookbook; the copy is tagged when the list
+  // it comes from shows the tagged recipes.
+  frmCopyDish(Context& ctx, int J, bool tagged, QWidget* parent = nullptr);
+  ~frmCopyDish() override;
+
+  int recipe() const { return J_; }
+
+ signals:
+  // The copy is in the cookbook as recipe `J`.
+  void recipeCopied(int J);
+
+ private:
+  void copy();
+
+  Context& ctx_;
+  int J_;
+  bool tagged_;
+  QLineEdit* txtName_;
+};
+
+}  // namespace mj
