@@ -18,6 +18,7 @@
 #include "ui/child_window.h"
 #include "ui/frm_keyword_search.h"
 #include "ui/frm_view_recipe.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/recipe_list_panel.h"
 
@@ -29,13 +30,6 @@ constexpr int kCategoryColumns = 30;
 
 const char kViewModeTip[] = "Toggle view mode (click a recipe to open recipe quickview).";
 const char kAssignModeTip[] = "Toggle assign mode (click a recipe to assign or unassign it).";
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 

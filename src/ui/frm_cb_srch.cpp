@@ -13,19 +13,13 @@
 #include "find/search_result_tags.h"
 #include "find/selection.h"
 #include "platform/ui.h"
+#include "ui/named_button.h"
 #include "ui/recipe_list_panel.h"
 
 namespace mj {
 namespace {
 
 constexpr const char* kWindowName = "frmCBSrch";
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "platform/shell.h"
 #include "recipe/list_editing.h"
 #include "ui/child_window.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -37,13 +38,6 @@ const WindowInfo& WindowOf(DroplistKind kind) {
       {"frmEditMisc", "Misc Items Droplist", "lstMisc"},
   };
   return windows[static_cast<int>(kind)];
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "base/paths.h"
 #include "find/keyword_search.h"
 #include "ui/child_window.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -43,12 +44,6 @@ QRadioButton* AddOption(QWidget* parent, const char* name, const QString& captio
   option->setObjectName(name);
   group->addButton(option);
   return option;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  return button;
 }
 
 }  // namespace
@@ -119,7 +114,6 @@ frmKeyWordSearch::frmKeyWordSearch(Context& ctx, SearchCaller caller, QWidget* p
   auto* cmdSearch = AddButton(this, "cmdSearch", "&Search");
   cmdSearch->setDefault(true);
   auto* cmdCancel = AddButton(this, "cmdCancel", "&Cancel");
-  cmdCancel->setAutoDefault(false);
 
   auto* searchRow = new QHBoxLayout;
   searchRow->addWidget(lblSearch);
