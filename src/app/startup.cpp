@@ -92,15 +92,19 @@ void CreateReplacementCookbook(Context& ctx) {
 
 bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
   const std::string ini = folders.Ini();
-  if (FileExists(ini)) return true;
+  const bool firstStart = !FileExists(ini);
   try {
     MakeFolders(folders.user);
-    const std::string shippedIni = folders.InProgram("mjt.ini");
-    if (FileExists(shippedIni)) {
-      CopyFile(shippedIni, ini);
-    } else {
-      WriteTextLinesAtomic(ini, DefaultIniLines());
+    if (firstStart) {
+      const std::string shippedIni = folders.InProgram("mjt.ini");
+      if (FileExists(shippedIni)) {
+        CopyFile(shippedIni, ini);
+      } else {
+        WriteTextLinesAtomic(ini, DefaultIniLines());
+      }
     }
+    // Every start: a list the program has come to ship since the folder was
+    // seeded is given too; the user's own lists are never replaced.
     for (const char* name : kSeededFiles) {
       const std::string shipped = folders.InProgram(name);
       if (FileExists(shipped) && !FileExists(folders.InUser(name)))
@@ -111,6 +115,7 @@ bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
                std::string(kBreak) + folders.user);
     return false;
   }
+  if (!firstStart) return true;
   const std::string cookbook = folders.InUser(kStartupCookbookName);
   if (!FileExists(cookbook) &&
       !WriteEmptyCookbook(cookbook, NewCookbookNote(clock.Now()), folders, ui))

@@ -13,7 +13,7 @@ class Ui;
 
 // First start: creates the user folder and seeds it with "mjt.ini" and the
 // default lists of the program folder, and creates a start-up cookbook named
-// in StartCookBook. Does nothing for a folder that already holds "mjt.ini".
+// in StartCookBook. Later starts only add default lists the folder lacks.
 // False when the folder cannot be made (the message has been shown).
 bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui);
 

@@ -46,6 +46,17 @@ TEST_F(StartupTest, FirstStartSeedsTheUserFolderAndOpensItsCookbook) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(StartupTest, LaterStartsAddNewDefaultListsButKeepTheUsersOwn) {
+  Seed();
+  RemoveFile(state.folders.InUser("units.lst"));
+  WriteTextLinesAtomic(state.folders.InUser("prep.lst"), {"1", "\"my own\""});
+  Seed();
+  EXPECT_TRUE(FileExists(state.folders.InUser("units.lst")));
+  EXPECT_EQ(ReadTextLines(state.folders.InUser("prep.lst")), (Lines{"1", "\"my own\""}));
+  Start();
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(StartupTest, BareStartupCookbookNameIsTakenInTheUserFolder) {
   Seed();
   SetIni("StartCookBook", "recipes.qkf");
