@@ -21,12 +21,18 @@ std::optional<int> CopyRecipe(AppState& state, int J, const std::string& newName
     ui.Message("That recipe name already exists.  Enter another.");
     return std::nullopt;
   }
-  if (J < 1 || J > state.cookbook.NumRecipe) return std::nullopt;
+  if (J < 1 || J > state.cookbook.NumRecipe) {
+    ui.Message("Recipe not found in file.");
+    return std::nullopt;
+  }
   const std::string& path = state.cookbook.paths.qkf;
   Recipe recipe;
   DirectionLines lines;
-  ReadaRecipe(state, path, J, Rtx::kRT, recipe, ui);
-  ReadDirections(state, path, J, Rtx::kRT, lines, ui);
+  // A recipe that cannot be read whole is not copied: the copy would be
+  // an empty or partial recipe under the new name.
+  if (!ReadaRecipe(state, path, J, Rtx::kRT, recipe, ui) ||
+      !ReadDirections(state, path, J, Rtx::kRT, lines, ui))
+    return std::nullopt;
   recipe.title = name;
   RecipeExtras extras = ExtrasOf(state.cookbook.tables, J);
   extras.tag = listShowsTagged ? '1' : '0';

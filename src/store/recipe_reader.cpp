@@ -73,9 +73,9 @@ std::string_view RecipeReader::Record(std::int64_t n) const {
   return all.substr(offset, kRecordLength);
 }
 
-void RecipeReader::ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, Ui& ui) const {
+bool RecipeReader::ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, Ui& ui) const {
   const int recipeCount = RecipeCountOf(Record(1));
-  if (J < 1 || J > recipeCount) return;
+  if (J < 1 || J > recipeCount) return false;
   CountOf(state, rtx) = recipeCount;
   std::string entryName;
   int ingredientCount = 0;
@@ -121,6 +121,7 @@ void RecipeReader::ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, 
           std::string(kBreak) + "Recipe:  " + entry.name + std::string(kCr) +
           "Record Link:  " + std::to_string(kept) + std::string(kCr) + "Directions Link:  " +
           std::to_string(entry.directions) + std::string(kCr) + "RTX:  " + RtxName(rtx));
+    return true;
   } catch (const FileError& e) {
     if (e.number() == kErrBadRecordNumber)
       ui.Message("ReadaRecipe: VB Err 63  Bad record number in cookbook:" + std::string(kBreak) +
@@ -135,15 +136,16 @@ void RecipeReader::ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, 
                  "NumIngred=" + std::to_string(ingredientCount) + std::string(kBreak) +
                  "You may want to check this recipe closely for problems.");
   }
+  return false;
 }
 
-void RecipeReader::ReadDirections(AppState& state, int J, Rtx rtx, DirectionLines& lines,
+bool RecipeReader::ReadDirections(AppState& state, int J, Rtx rtx, DirectionLines& lines,
                                   Ui& ui) const {
   const int recipeCount = RecipeCountOf(Record(1));
   if (J < 1 || J > recipeCount) {
     ui.Message("Recipe number out of range (J>Nrecipe or J<1) J=" + std::to_string(J) +
                " Nrecipe=" + std::to_string(recipeCount));
-    return;
+    return false;
   }
   std::string entryName;
   std::int64_t reading = 0;
@@ -166,19 +168,21 @@ void RecipeReader::ReadDirections(AppState& state, int J, Rtx rtx, DirectionLine
       if (link == 0 && i < rnd) {
         ui.Message(EarlyDirectionsEndMessage(entry.name, i, rnd));
         lines.resize(static_cast<std::size_t>(i));
-        return;
+        return false;
       }
     }
     if (link != 0)
       ui.Message("At end of directions for recipe:" + std::string(kBreak) + entry.name +
                  std::string(kBreak) + "link does not equal 0. Recipe may be corrupt.  link=" +
                  std::to_string(link) + std::string(kBreak) + "RecHdr.RND=" + std::to_string(rnd));
+    return true;
   } catch (const FileError& e) {
     ui.Message("ReadDirections:  VB Error " + std::to_string(e.number()) +
                "  NR=" + std::to_string(reading) + std::string(kBreak) +
                "For recipe:" + std::string(kBreak) + entryName + std::string(kBreak) +
                "You may want to check the directions for this recipe, or delete this recipe.");
   }
+  return false;
 }
 
 std::string EarlyDirectionsEndMessage(const std::string& recipeName, int line, int rnd) {
@@ -188,15 +192,15 @@ std::string EarlyDirectionsEndMessage(const std::string& recipeName, int line, i
          " lines in the directions.";
 }
 
-void ReadaRecipe(AppState& state, const std::string& path, int J, Rtx rtx, Recipe& recipe, Ui& ui) {
-  if (const auto reader = RecipeReader::Open(path, ui))
-    reader->ReadaRecipe(state, J, rtx, recipe, ui);
+bool ReadaRecipe(AppState& state, const std::string& path, int J, Rtx rtx, Recipe& recipe, Ui& ui) {
+  const auto reader = RecipeReader::Open(path, ui);
+  return reader && reader->ReadaRecipe(state, J, rtx, recipe, ui);
 }
 
-void ReadDirections(AppState& state, const std::string& path, int J, Rtx rtx, DirectionLines& lines,
+bool ReadDirections(AppState& state, const std::string& path, int J, Rtx rtx, DirectionLines& lines,
                     Ui& ui) {
-  if (const auto reader = RecipeReader::Open(path, ui))
-    reader->ReadDirections(state, J, rtx, lines, ui);
+  const auto reader = RecipeReader::Open(path, ui);
+  return reader && reader->ReadDirections(state, J, rtx, lines, ui);
 }
 
 std::optional<int> LoadRecipe(const AppState& state, int J, const std::string& chosenName, Ui& ui) {

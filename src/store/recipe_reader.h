@@ -28,9 +28,11 @@ class RecipeReader {
 
   // Fills everything but the directions. Leaves the buffer untouched when J
   // is outside 1..NRecipe. Refreshes the count of the chosen cookbook.
-  void ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, Ui& ui) const;
+  // Both give false when the recipe could not be read whole (after the
+  // message; a number out of range in ReadaRecipe is silent).
+  bool ReadaRecipe(AppState& state, int J, Rtx rtx, Recipe& recipe, Ui& ui) const;
   // Fills the direction lines 1..RND.
-  void ReadDirections(AppState& state, int J, Rtx rtx, DirectionLines& lines, Ui& ui) const;
+  bool ReadDirections(AppState& state, int J, Rtx rtx, DirectionLines& lines, Ui& ui) const;
 
  private:
   explicit RecipeReader(std::string path, std::unique_ptr<MappedFile> file);
@@ -40,8 +42,8 @@ class RecipeReader {
 };
 
 // The readers for a single recipe: each opens and closes the file.
-void ReadaRecipe(AppState& state, const std::string& path, int J, Rtx rtx, Recipe& recipe, Ui& ui);
-void ReadDirections(AppState& state, const std::string& path, int J, Rtx rtx, DirectionLines& lines,
+bool ReadaRecipe(AppState& state, const std::string& path, int J, Rtx rtx, Recipe& recipe, Ui& ui);
+bool ReadDirections(AppState& state, const std::string& path, int J, Rtx rtx, DirectionLines& lines,
                     Ui& ui);
 
 // The warning for a directions chain whose link is 0 at line `line` of `rnd`.

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "base/fixed_record_file.h"
 #include "find/categories.h"
 #include "recipe/copy_recipe.h"
 #include "recipe/editor_navigation.h"
@@ -12,6 +13,7 @@
 #include "store/cookbook.h"
 #include "store/recipe_reader.h"
 #include "store/recipe_writer.h"
+#include "store/record_layout.h"
 #include "support/core_session.h"
 #include "support/sample_recipes.h"
 
@@ -353,6 +355,24 @@ TEST_F(EditorSaveTest, CopyKeepsCategoriesAndTagsByTheListShown) {
   EXPECT_EQ(Directions(3), Directions(2));
   EXPECT_EQ(state.cookbook.tables.categoryFlags[2][2], '1');
   EXPECT_EQ(state.cookbook.tables.RTag.substr(0, 4), "0010");
+}
+
+TEST_F(EditorSaveTest, ADamagedRecipeIsNotCopied) {
+  {
+    FixedRecordFile file(state.cookbook.paths.qkf, kRecordLength,
+                         FixedRecordFile::Mode::kReadWrite);
+    std::string head = file.Read(state.cookbook.tables.RT[1].head);
+    head[0] = 'Q';  // no longer a recipe head
+    file.Write(state.cookbook.tables.RT[1].head, head);
+  }
+  EXPECT_FALSE(CopyRecipe(state, 2, "Recipe 2 copy", false, ui));
+  EXPECT_EQ(state.cookbook.NumRecipe, 2);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.substr(0, 50),
+            "ReadaRecipe: VB Err 63  Bad record number in cookb");
+  ui.messages.clear();
+  EXPECT_FALSE(CopyRecipe(state, 7, "Recipe 7 copy", false, ui));
+  EXPECT_EQ(ui.MessageTexts(), Lines{"Recipe not found in file."});
 }
 
 }  // namespace
