@@ -190,7 +190,7 @@ void frmBrowseGIF::Edit() {
   const QString editor = FromPath(ctx_.state.settings.Get("ImageEditor"));
   if (!EditorExists(editor) || !startEditor_(editor, FromPath(shown_))) {
     ctx_.ui.Message(
-        "Image Editor file not found!\r\rCheck your path specification using Tools... "
+        "Image Editor file not found!\r\rCheck the path you set using Tools... "
         "Options... External Apps tab... Image Editor...");
     return;
   }

@@ -195,7 +195,7 @@ void TestFrmBrowseGif::missingImageEditorIsReported() {
   Button("cmdEdit")->click();
   QVERIFY(started_.empty());
   QCOMPARE(session_->ui.MessageTexts(),
-           std::vector<std::string>{"Image Editor file not found!\r\rCheck your path specification "
+           std::vector<std::string>{"Image Editor file not found!\r\rCheck the path you set "
                                     "using Tools... Options... External Apps tab... Image "
                                     "Editor..."});
   QVERIFY(!Button("cmdAccept")->isEnabled());
