@@ -63,16 +63,6 @@ class EditorSaveTest : public testing::Test, protected test::CoreSession {
     return s;
   }
   void Reload() { ASSERT_TRUE(LoadCookbook(ctx, ListMode::kNoList, path, Show::kNoShow)); }
-  Recipe Read(int J) {
-    Recipe r;
-    ReadaRecipe(state, path, J, Rtx::kRT, r, ui);
-    return r;
-  }
-  DirectionLines Directions(int J) {
-    DirectionLines d;
-    ReadDirections(state, path, J, Rtx::kRT, d, ui);
-    return d;
-  }
 
   std::string path;
 };

@@ -27,16 +27,6 @@ class RecipeStoreTest : public testing::Test, protected test::CoreSession {
     Recipe r = test::SampleRecipe(n, ingredients);
     ASSERT_TRUE(AppendRecipe(state, r, test::SampleDirections(n, directionLines), ui, extras));
   }
-  Recipe Read(int J) {
-    Recipe r;
-    ReadaRecipe(state, path, J, Rtx::kRT, r, ui);
-    return r;
-  }
-  DirectionLines Directions(int J) {
-    DirectionLines d;
-    ReadDirections(state, path, J, Rtx::kRT, d, ui);
-    return d;
-  }
   CookbookHeader Header() { return *ReadFullCookHeader(path, ui); }
   // Reopens the cookbook from its files, as the next start would.
   void Reload() { ASSERT_TRUE(LoadCookbook(ctx, ListMode::kNoList, path, Show::kNoShow)); }

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/paths.h"
+#include "store/recipe_reader.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -26,6 +27,18 @@ struct CoreSession {
   }
   CoreSession(const CoreSession&) = delete;
   CoreSession& operator=(const CoreSession&) = delete;
+
+  // Recipe J of the open cookbook and its directions, as the files hold them.
+  Recipe Read(int J) {
+    Recipe r;
+    ReadaRecipe(state, state.cookbook.paths.qkf, J, Rtx::kRT, r, ui);
+    return r;
+  }
+  DirectionLines Directions(int J) {
+    DirectionLines d;
+    ReadDirections(state, state.cookbook.paths.qkf, J, Rtx::kRT, d, ui);
+    return d;
+  }
 
   TempDir dir;
   ScriptedUi ui;
