@@ -33,7 +33,8 @@ struct SearchSession {
   Shell shell;
   SystemClock clock;
   AppState state;
-  Context ctx{state, ui, shell, clock};
+  ProcessLauncher launcher;
+  Context ctx{state, ui, shell, clock, launcher};
 };
 
 // A session with `path` open; the folders are the benchmarks' own.

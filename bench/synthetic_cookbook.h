@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "platform/launcher.h"
 #include "platform/clock.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
@@ -75,7 +76,8 @@ struct Session {
   Shell shell;
   SystemClock clock;
   AppState state;
-  Context ctx{state, ui, shell, clock};
+  ProcessLauncher launcher;
+  Context ctx{state, ui, shell, clock, launcher};
 };
 
 // The benchmarks' folder, also their user folder: it holds a default

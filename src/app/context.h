@@ -7,12 +7,14 @@ struct AppState;
 class Ui;
 class Shell;
 class Clock;
+class Launcher;
 
 struct Context {
   AppState& state;
   Ui& ui;
   Shell& shell;
   const Clock& clock;
+  Launcher& launcher;
 };
 
 }  // namespace mj

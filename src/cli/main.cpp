@@ -9,6 +9,7 @@
 #include "cli/console_ui.h"
 #include "cli/verbs.h"
 #include "platform/clock.h"
+#include "platform/launcher.h"
 #include "platform/shell.h"
 
 namespace mj::cli {
@@ -77,7 +78,8 @@ int Run(int argc, char** argv) {
   AppState state;
   state.folders = ResolveFolders(ExecutablePath(), args->Value("--user-dir"));
   if (FileExists(state.folders.Ini())) ReadSettings(state.folders.Ini(), state.settings, ui);
-  Context ctx{state, ui, shell, clock};
+  ProcessLauncher launcher;
+  Context ctx{state, ui, shell, clock, launcher};
   const int status = verb->run(ctx, *args);
   if (status == kExitUsage) std::cerr << "usage: marjolet-cli " << verb->usage << '\n';
   return status;

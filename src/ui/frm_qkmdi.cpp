@@ -110,7 +110,7 @@ frmQKMDI::frmQKMDI(mj::AppState& state, mj::Ui& ui, const mj::Clock& clock, QWid
       state_(state),
       ui_(ui),
       clock_(clock),
-      ctx_{state, ui, *this, clock},
+      ctx_{state, ui, *this, clock, launcher_},
       mdiArea_(new QMdiArea(this)),
       tmrClock_(new QTimer(this)) {
   setObjectName(QLatin1String(kWindowName));

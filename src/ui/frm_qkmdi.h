@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/context.h"
+#include "platform/launcher.h"
 #include "platform/shell.h"
 #include "recipe/droplists.h"
 #include "ui/main_menu.h"
@@ -88,6 +89,7 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   mj::AppState& state_;
   mj::Ui& ui_;
   const mj::Clock& clock_;
+  mj::ProcessLauncher launcher_;
   mj::Context ctx_;
   mj::MenuIndex menus_;
   QMdiArea* mdiArea_;

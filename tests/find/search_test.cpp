@@ -256,7 +256,7 @@ class SearchProgressTest : public testing::Test {
     Session() { test::WriteSearchCookbook(*this, "book.qkf", test::SearchRecipes()); }
   } session;
   WatchedUi ui;
-  Context ctx{session.state, ui, session.shell, session.clock};
+  Context ctx{session.state, ui, session.shell, session.clock, session.launcher};
 };
 
 TEST_F(SearchProgressTest, StatusEveryDesignedIntervalWithTheInterruptChecked) {

@@ -231,7 +231,7 @@ TEST_F(EditorSaveTest, ASecondTryAfterAFailedAppendDeletesNoOtherRecipe) {
   s.contributor = "Retried";
   s.changed = true;
   FailAfterDeleteUi failing(state.cookbook.paths.qkf);
-  Context failingCtx{state, failing, shell, clock};
+  Context failingCtx{state, failing, shell, clock, launcher};
   EXPECT_EQ(SaveFromEditor(failingCtx, s), SaveResult::kStopped);
   failing.Restore();
   ASSERT_EQ(state.cookbook.NumRecipe, 1);  // the old version is gone, the new one not there

@@ -128,7 +128,7 @@ TEST_F(CookbookBrowserTest, NewCookbookNameRules) {
     SCOPED_TRACE(c.typed);
     test::TempDir folder;
     test::ScriptedUi caseUi;
-    Context caseCtx{state, caseUi, shell, clock};
+    Context caseCtx{state, caseUi, shell, clock, launcher};
 
     const auto path = CreateBrowsedCookbook(caseCtx, folder.path(), c.typed, "note");
 

@@ -7,6 +7,7 @@
 #include "app/context.h"
 #include "base/paths.h"
 #include "store/recipe_reader.h"
+#include "support/recording_launcher.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -45,7 +46,8 @@ struct CoreSession {
   RecordingShell shell;
   FixedClock clock;
   AppState state;
-  Context ctx{state, ui, shell, clock};
+  RecordingLauncher launcher;
+  Context ctx{state, ui, shell, clock, launcher};
 };
 
 }  // namespace mj::test

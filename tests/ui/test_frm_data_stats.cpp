@@ -8,6 +8,7 @@
 #include "app/context.h"
 #include "base/text_file.h"
 #include "support/qt_controls.h"
+#include "support/recording_launcher.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -34,6 +35,7 @@ class TestFrmDataStats : public QObject {
   test::ScriptedUi ui_;
   test::RecordingShell shell_;
   test::FixedClock clock_;
+  test::RecordingLauncher launcher_;
   std::unique_ptr<AppState> state_;
 };
 
@@ -46,7 +48,7 @@ void TestFrmDataStats::init() {
 void TestFrmDataStats::showsTheCountsInMemory() {
   state_->cookbook.NumRecipe = 42;
   state_->cookbook.categoryNames = {"Soups", "Breads", "Cakes"};
-  Context ctx{*state_, ui_, shell_, clock_};
+  Context ctx{*state_, ui_, shell_, clock_, launcher_};
   frmDataStats window(ctx);
   QCOMPARE(window.windowTitle(), QString("MJT Data Stats"));
   QCOMPARE(Control<QLabel>(window, "lblNumRecipes")->text(), QString("42"));
@@ -65,7 +67,7 @@ void TestFrmDataStats::tipButtonsStepThroughEveryTipAndWrap() {
   for (const auto& tip : tips) lines.push_back("\"" + tip.toStdString() + "\"");
   lines.push_back("\"too short to be a tip\"");
   WriteTextLinesAtomic(dir_->File("tips.def"), lines);
-  Context ctx{*state_, ui_, shell_, clock_};
+  Context ctx{*state_, ui_, shell_, clock_, launcher_};
   frmDataStats window(ctx);
   auto* tip = Control<QLabel>(window, "lblTip");
 
@@ -80,7 +82,7 @@ void TestFrmDataStats::tipButtonsStepThroughEveryTipAndWrap() {
 }
 
 void TestFrmDataStats::withoutTipsTheFrameStaysEmpty() {
-  Context ctx{*state_, ui_, shell_, clock_};
+  Context ctx{*state_, ui_, shell_, clock_, launcher_};
   frmDataStats window(ctx);
   Control<QPushButton>(window, "cmdNext")->click();
   Control<QPushButton>(window, "cmdPrevious")->click();
