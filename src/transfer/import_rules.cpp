@@ -1,0 +1,133 @@
+#include "transfer/import_rules.h"
+
+#include <charconv>
+
+#include "base/cp1252.h"
+#include "base/text.h"
+#include "recipe/text_rules.h"
+#include "transfer/import_reader.h"
+
+namespace mj {
+namespace {
+
+constexpr std::size_t kTitleWidth = 60;
+constexpr std::size_t kQuantityWidth = 8;
+constexpr std::size_t kUnitWidth = 18;
+constexpr std::size_t kIngredientWidth = 35;
+constexpr std::size_t kPreparationWidth = 25;
+constexpr std::size_t kYieldWidth = 15;
+constexpr std::size_t kDirectionRecord = 75;
+// A preparation shorter than this takes a share of the overflow before it.
+constexpr std::size_t kOverflowRoom = 23;
+
+std::string Cut(std::string_view text, std::size_t width) {
+  return std::string(text.substr(0, width));
+}
+
+std::string DevudirezMessage(int error, std::string_view linkText) {
+  return "UpdateDevudirezs:  Error " + std::to_string(error) + std::string(kBreak) +
+         "in this line:" + std::string(kBreak) + std::string(linkText) + std::string(kBreak) +
+         "This line is not a valid Devudirez entry.  You are allowed a maximum of one Devudirez "
+         "entry in your import recipe. You perhaps have more than one.";
+}
+
+}  // namespace
+
+bool ReadImportTitle(std::string_view text, std::string& title, RecipeStatus& status) {
+  title = Trim(text);
+  if (Contains(title, "\t\t\t\t")) {
+    status.title = "bad";
+    return false;
+  }
+  if (title.size() > kTitleWidth) {
+    status.title = ">60  ";
+    status.status = kStatusWarning;
+    title.resize(kTitleWidth);
+  }
+  CapCase(title);
+  return true;
+}
+
+void StoreIngredientLine(Recipe& recipe, std::string_view quantity, std::string_view unit,
+                         std::string_view ingredient, std::string_view preparation) {
+  IngredientLine line;
+  if (Contains(ingredient, "----")) {
+    line.ingredient = Cut(ingredient, kIngredientWidth);
+  } else {
+    line.quantity = Cut(quantity, kQuantityWidth);
+    line.unit = Cut(LowerCase(unit), kUnitWidth);
+    std::string prep(preparation);
+    if (ingredient.size() > kIngredientWidth) {
+      const std::string_view overflow = ingredient.substr(kIngredientWidth);
+      if (prep.empty())
+        prep = overflow;
+      else if (prep.size() < kOverflowRoom)
+        prep = Cut(overflow, kOverflowRoom - prep.size()) + ", " + prep;
+    }
+    line.ingredient = LowerCase(Cut(ingredient, kIngredientWidth));
+    line.preparation = LowerCase(Cut(prep, kPreparationWidth));
+  }
+  recipe.ingredients.push_back(std::move(line));
+  recipe.prepTime = "00:00";
+}
+
+void AddDirectionsLine(std::string& text, std::string_view line) {
+  text = Trim(text);
+  text += TrimView(line);
+  text += "\r\n";
+}
+
+std::optional<DirectionLines> StoreDirectionsText(std::string_view text) {
+  if (text.empty()) return DirectionLines{" "};
+  const std::size_t records = (text.size() + kDirectionRecord - 1) / kDirectionRecord;
+  if (records > static_cast<std::size_t>(kMaxDirectionLines)) return std::nullopt;
+  DirectionLines lines;
+  lines.reserve(records);
+  for (std::size_t at = 0; at < text.size(); at += kDirectionRecord)
+    lines.emplace_back(text.substr(at, kDirectionRecord));
+  return lines;
+}
+
+std::string ReadYield(std::string_view line) {
+  const std::string lower = LowerCase(line);
+  const bool servings = Contains(lower, "servings:");
+  if (!servings && !Contains(lower, "yield:")) return {};
+  std::string yield = LowerCase(Trim(line.substr(line.find(':') + 1)));
+  if (servings) yield += " servings";
+  return Cut(yield, kYieldWidth);
+}
+
+std::optional<std::string> UpdateDevudirezs(Recipe& recipe, std::string_view linkText) {
+  if (!Contains(linkText, "^")) return std::nullopt;
+  std::string_view items = linkText;
+  if (StartsWith(items, ",")) items.remove_prefix(1);
+  const std::vector<std::string> parts = Split(items, ',');
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const std::string_view item = TrimView(parts[k]);
+    if (item.empty() && k + 1 == parts.size()) break;  // the text is used up
+    if (k >= recipe.ingredients.size()) return DevudirezMessage(9, linkText);
+    const std::size_t caret = item.find('^');
+    std::int32_t food = 0;
+    const char* first = item.data() + 1;
+    const char* last = item.data() + (caret == std::string_view::npos ? 0 : caret);
+    if (item.size() < 2 || caret == std::string_view::npos || first >= last ||
+        std::from_chars(first, last, food).ptr != last)
+      return DevudirezMessage(13, linkText);
+    NutritionLink& link = recipe.ingredients[k].link;
+    link.database = std::string(item.substr(0, 1));
+    link.food = food;
+    link.measure = Cut(item.substr(caret + 1), 5);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> CategoryNamesFromText(std::string_view text) {
+  std::vector<std::string> names;
+  for (const std::string& part : Split(text, ',')) {
+    std::string name = Trim(part);
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace mj

@@ -1,0 +1,18 @@
+#pragma once
+// The Meal-Master text layout of one recipe.
+#include <string>
+
+#include "transfer/export_settings.h"
+#include "transfer/portable_recipe.h"
+
+namespace mj {
+
+class Ui;
+
+// `CvrtQK2MM`: appends the recipe's lines, each ending in CR LF, to `out`.
+// A recipe that cannot be written whole (a quantity over 7 characters, an
+// ingredient text with no blank to wrap at) stops after the message; the
+// lines already appended stay, as they would in a file.
+void CvrtQK2MM(const PortableRecipe& r, const ExportSettings& s, Ui& ui, std::string& out);
+
+}  // namespace mj
