@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "base/cp1252.h"
 #include "base/file_error.h"
 #include "base/paths.h"
+#include "platform/launcher.h"
 #include "platform/ui.h"
 #include "store/image_library.h"
 #include "ui/child_window.h"
@@ -66,9 +66,6 @@ frmBrowseGIF::frmBrowseGIF(Context& ctx, int recipeNumber, QWidget* parent)
   setObjectName(kWindowName);
   setWindowTitle("Select Image for Recipe");
   ctx_.state.openWindows.insert(kWindowName);
-  startEditor_ = [](const QString& program, const QString& file) {
-    return QProcess::startDetached(program, {file});
-  };
 
   picImage_ = new QLabel(this);
   picImage_->setObjectName("picImage");
@@ -187,8 +184,8 @@ void frmBrowseGIF::Edit() {
     if (cmdAccept_->isEnabled()) return;  // not stored: nothing to edit
   }
   if (shown_.empty()) return;
-  const QString editor = FromPath(ctx_.state.settings.Get("ImageEditor"));
-  if (!EditorExists(editor) || !startEditor_(editor, FromPath(shown_))) {
+  const std::string& editor = ctx_.state.settings.Get("ImageEditor");
+  if (!EditorExists(FromPath(editor)) || !ctx_.launcher.Start(editor, {shown_})) {
     ctx_.ui.Message(
         "Image Editor file not found!\r\rCheck the path you set using Tools... "
         "Options... External Apps tab... Image Editor...");

@@ -3,7 +3,6 @@
 // and adds, replaces, edits or removes it.
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QLabel;
@@ -17,14 +16,8 @@ class frmBrowseGIF : public QWidget {
   Q_OBJECT
 
  public:
-  // Starts the image editor on a file without waiting; false when it could
-  // not be started.
-  using EditorStarter = std::function<bool(const QString& program, const QString& file)>;
-
   frmBrowseGIF(Context& ctx, int recipeNumber, QWidget* parent = nullptr);
   ~frmBrowseGIF() override;
-  // Tests put a scripted starter in place of the real one.
-  void setEditorStarter(EditorStarter starter) { startEditor_ = std::move(starter); }
 
  private:
   void Browse();
@@ -37,7 +30,6 @@ class frmBrowseGIF : public QWidget {
 
   Context& ctx_;
   int recipe_;
-  EditorStarter startEditor_;
   std::string shown_;   // the file on display
   std::string chosen_;  // a picture chosen but not yet stored
   bool removed_ = false;

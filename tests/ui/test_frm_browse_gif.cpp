@@ -58,7 +58,6 @@ class TestFrmBrowseGif : public QObject {
 
   std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmBrowseGIF> window_;
-  std::vector<std::pair<QString, QString>> started_;  // (program, file) of each editor start
 };
 
 void TestFrmBrowseGif::init() {
@@ -68,7 +67,6 @@ void TestFrmBrowseGif::init() {
   Recipe recipe;
   recipe.title = "Apple Pie";
   QVERIFY(AppendRecipe(session_->state, recipe, {"Bake."}, session_->ui));
-  started_.clear();
 }
 
 void TestFrmBrowseGif::cleanup() {
@@ -78,10 +76,6 @@ void TestFrmBrowseGif::cleanup() {
 
 void TestFrmBrowseGif::Open() {
   window_ = std::make_unique<frmBrowseGIF>(session_->ctx, 1);
-  window_->setEditorStarter([this](const QString& program, const QString& file) {
-    started_.emplace_back(program, file);
-    return true;
-  });
   window_->show();
 }
 
@@ -176,9 +170,10 @@ void TestFrmBrowseGif::editStoresTheChoiceAndOpensTheShownPicture() {
   Button("cmdEdit")->click();
 
   QCOMPARE(Stored(), (ImagePointer{0, 1}));  // accepted first
-  QCOMPARE(started_.size(), std::size_t{1});
-  QCOMPARE(started_[0].first, QString("/bin/true"));
-  QCOMPARE(started_[0].second, QString::fromStdString(session_->dir.File("z1x3y2u9.png")));
+  const auto& started = session_->launcher.started;
+  QCOMPARE(started.size(), std::size_t{1});
+  QCOMPARE(started[0].program, std::string("/bin/true"));
+  QCOMPARE(started[0].arguments, std::vector<std::string>{session_->dir.File("z1x3y2u9.png")});
 
   // The editor saved a green picture: Accept stores it as the new one.
   QVERIFY(Button("cmdAccept")->isEnabled());
@@ -193,7 +188,7 @@ void TestFrmBrowseGif::missingImageEditorIsReported() {
   Open();
   BrowseAndAccept(Png("red.png", Qt::red));
   Button("cmdEdit")->click();
-  QVERIFY(started_.empty());
+  QVERIFY(session_->launcher.started.empty());
   QCOMPARE(session_->ui.MessageTexts(),
            std::vector<std::string>{"Image Editor file not found!\r\rCheck the path you set "
                                     "using Tools... Options... External Apps tab... Image "
