@@ -22,19 +22,9 @@ std::vector<std::string_view> BreakLines(std::string_view text) {
   return lines;
 }
 
-// Where a line longer than the width is cut: moved left until one side of
-// the cut is a blank, as long as the first piece still holds a blank.
-std::size_t CutPoint(std::string_view line) {
-  const std::string_view first = line.substr(0, kDirectionWidth);
-  if (first.find(' ') == std::string_view::npos) return kDirectionWidth;
-  std::size_t cut = kDirectionWidth;
-  while (line[cut - 1] != ' ' && line[cut] != ' ') --cut;
-  return cut;
-}
-
 void WrapLine(std::string_view line, std::vector<std::string>& out) {
   while (line.size() > kDirectionWidth) {
-    const std::size_t cut = CutPoint(line);
+    const std::size_t cut = WrapCut(line, kDirectionWidth);
     out.push_back(Trim(line.substr(0, cut)));
     line = line.substr(cut);
   }
@@ -43,14 +33,27 @@ void WrapLine(std::string_view line, std::vector<std::string>& out) {
 
 }  // namespace
 
-std::vector<std::string> FormatDir(std::string_view text, Ui& ui) {
+std::size_t WrapCut(std::string_view line, std::size_t width) {
+  if (line.substr(0, width).find(' ') == std::string_view::npos) return width;
+  std::size_t cut = width;
+  while (line[cut - 1] != ' ' && line[cut] != ' ') --cut;
+  return cut;
+}
+
+std::vector<std::string> WrapDirections(std::string_view text) {
   std::vector<std::string> out;
   for (std::string_view line : BreakLines(text)) WrapLine(line, out);
+  while (!out.empty() && out.back().empty()) out.pop_back();
+  return out;
+}
+
+std::vector<std::string> FormatDir(std::string_view text, Ui& ui) {
+  std::vector<std::string> out = WrapDirections(text);
   if (out.size() > static_cast<std::size_t>(kMaxDirectionLines)) {
     ui.Message("In FormatDir, #lines exceeds limit (200 max.). Truncating...");
     out.resize(kMaxDirectionLines);
+    while (!out.empty() && out.back().empty()) out.pop_back();
   }
-  while (!out.empty() && out.back().empty()) out.pop_back();
   return out;
 }
 

@@ -16,5 +16,13 @@ class Ui;
 // lines the rest is dropped after "In FormatDir, #lines exceeds limit (200
 // max.). Truncating...".
 std::vector<std::string> FormatDir(std::string_view text, Ui& ui);
+// The same lines without the limit, for views that show every line.
+std::vector<std::string> WrapDirections(std::string_view text);
+
+// Where a line longer than `width` is cut: moved left until one side of the
+// cut is a blank, as long as the first piece still holds a blank; hard at
+// `width` when it holds none. The export writers wrap ingredient texts the
+// same way.
+std::size_t WrapCut(std::string_view line, std::size_t width);
 
 }  // namespace mj

@@ -55,10 +55,8 @@ std::vector<std::string> FullViewLines(const AppState& state, int J, const Recip
   lines.push_back(" ");
   for (const IngredientLine& line : recipe.ingredients) lines.push_back(FullViewIngredient(line));
   lines.push_back(" ");
-  const std::string text = JoinDirections(directions);
-  for (std::size_t i = 0; i < text.size(); i += kDirectionWidth) {
-    lines.push_back(" " + text.substr(i, kDirectionWidth));
-  }
+  for (const std::string& line : WrapDirections(JoinDirections(directions)))
+    lines.push_back(" " + line);
   lines.push_back(" ");
   if (settings.IsYes("FVYield")) lines.push_back(" Yield:  " + Trim(recipe.yield));
   if (settings.IsYes("FVPrepTime")) lines.push_back(" Prep Time:  " + Trim(recipe.prepTime));

@@ -22,6 +22,7 @@ std::optional<DirectionLines> CutDirections(const std::string& text, Ui& ui);
 // is too long, after the message.
 std::optional<DirectionLines> SplitDirections(const std::string& text, Ui& ui);
 
+class FileError;
 class FixedRecordFile;
 
 // Appends recipes to the open cookbook. One appender serves a batch (an
@@ -49,7 +50,7 @@ class RecipeAppender {
   void OpenFiles();
   void WriteGroup();
   // A group that could not be written leaves memory as the disk has it.
-  bool Fail(const struct FileError& e);
+  bool Fail(const FileError& e);
   AppState& state_;
   Ui& ui_;
   std::unique_ptr<FixedRecordFile> qkf_, idx_, cdx_, imx_, tag_;

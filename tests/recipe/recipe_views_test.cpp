@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "recipe/recipe_views.h"
 #include "support/sample_recipes.h"
@@ -40,6 +42,20 @@ TEST_F(RecipeViewsTest, FullViewLinesInOrder) {
              "  2 1/2   \tcups                \tingredient 2 of 2; chopped",
              "  3 1/2   \tcups                \tingredient 3 of 2", " ", " " + std::string(75, 'a'),
              " Bake.", " ", " Yield:  4 servings", " Prep Time:  0:45"}));
+}
+
+TEST_F(RecipeViewsTest, FullViewDirectionsBreakBetweenWordsAndAtLineEnds) {
+  // The stored lines cut "into" in two, and the text holds a line end.
+  const std::string text =
+      "Cream the butter.\r\nStir well and bake until golden; let it cool on a rack before you "
+      "cut it into squares.";
+  directions = {text.substr(0, 75), text.substr(75)};
+  const Lines lines = FullViewLines(state, 2, recipe, directions);
+  const auto first = std::find(lines.begin(), lines.end(), " Cream the butter.");
+  ASSERT_NE(first, lines.end());
+  EXPECT_EQ(*(first + 1),
+            " Stir well and bake until golden; let it cool on a rack before you cut it");
+  EXPECT_EQ(*(first + 2), " into squares.");
 }
 
 TEST_F(RecipeViewsTest, FullViewOptionsDropTheirLines) {

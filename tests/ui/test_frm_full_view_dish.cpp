@@ -63,6 +63,8 @@ void TestFrmFullViewDish::cleanup() {
 
 frmEditDishSelect& TestFrmFullViewDish::OpenList(int count) {
   book_ = std::make_unique<test::SampleCookbook>(count);
+  // Recipes of the list open in the full view rather than the editor.
+  book_->state.settings.Set("FullViewDefault", "yes");
   list_ = std::make_unique<frmEditDishSelect>(book_->ctx);
   connect(list_.get(), &frmEditDishSelect::childWindowRequested, this, [this](QWidget* child) {
     children_.emplace_back(child);
@@ -121,9 +123,8 @@ void TestFrmFullViewDish::openFromRecipeListShowsTheSelectedRecipe() {
   };
   QCOMPARE(ShownLines(view),
            QStringList({" Recipe 2", " By:  Cook 2", "  soups, breads", " ", ingredient(1),
-                        ingredient(2), ingredient(3), " ",
-                        QString(" Step 1 of recipe 2.").leftJustified(76), " Step 2 of recipe 2.",
-                        " ", " Yield:  4 servings", " Prep Time:  0:45"}));
+                        ingredient(2), ingredient(3), " ", " Step 1 of recipe 2.",
+                        " Step 2 of recipe 2.", " ", " Yield:  4 servings", " Prep Time:  0:45"}));
   QVERIFY(book_->ui.messages.empty());
   QVERIFY(book_->state.IsOpen("frmFullViewDish"));
 }
