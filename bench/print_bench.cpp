@@ -1,0 +1,66 @@
+// Printing: a 50-page PDF of recipes in their full view, through the print
+// engine and the Qt printer on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/synthetic_cookbook.h"
+#include "print/print_engine.h"
+#include "recipe/recipe_views.h"
+#include "ui/offscreen_print.h"
+
+namespace mj::bench {
+namespace {
+
+constexpr int kPages = 50;
+const std::vector<int> kFullViewTabs = {11, 31};
+
+// The full-view lines of a few recipes, printed round and round.
+std::vector<std::string> RecipeLines(const AppState& state) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 5; ++n) {
+    for (const std::string& line :
+         FullViewLines(state, n, SyntheticRecipe(n), SyntheticDirections(n)))
+      lines.push_back(line);
+    lines.insert(lines.end(), 2, "");
+  }
+  return lines;
+}
+
+void BM_PrintFiftyPagePdf(benchmark::State& st) {
+  Session s;
+  for (const char* key : {"FVContrib", "FVYield", "FVPrepTime"}) s.state.settings.Set(key, "yes");
+  for (const auto& [key, value] :
+       {std::pair{"MarginUnit", "in"}, std::pair{"LeftMargin", "0.75"},
+        std::pair{"TopMargin", "0.75"}, std::pair{"BottomMargin", "0.75"},
+        std::pair{"FontName", "DejaVu Sans"}, std::pair{"FontSize", "10"}})
+    s.state.settings.Set(key, value);
+  const std::string pdf = BenchFolder() + "/fifty.pdf";
+  OffscreenPdfPrinter printer(pdf);
+  PrintDevice& device = printer.Device();
+  PrintEngine engine(s.state.settings, s.ui, s.clock, &device);
+  engine.InitPrinterFont();
+  const std::vector<std::string> lines = RecipeLines(s.state);
+  int pages = 0;
+  for (auto _ : st) {
+    engine.StartPage("RECIPES:");
+    for (std::size_t i = 0;; ++i) {
+      engine.WriteLine(PiecesAtTabs(lines[i % lines.size()], kFullViewTabs));
+      // The last page is full when one more line would break it.
+      if (device.Page() == kPages &&
+          device.CurrentY() + device.TextHeight() >= engine.UsablePageHeight())
+        break;
+      engine.CheckPageBreak();
+    }
+    pages = device.Page();
+    engine.EndDocument();
+  }
+  st.counters["pages"] = pages;
+  st.counters["pdf_kB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1024;
+}
+BENCHMARK(BM_PrintFiftyPagePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace mj::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,92 @@
+// The print engine's outputs to files: the print-to-file text and the PDF
+// file the printer may write instead of paper.
+#include <cerrno>
+
+#include "base/file_error.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "platform/ui.h"
+#include "print/print_engine.h"
+
+namespace mj {
+namespace {
+
+// The folder of the last file when it still exists, else the cookbook's.
+std::string StartFolder(const std::string& lastFile, const std::string& cookbookPath) {
+  if (!lastFile.empty() && FolderExists(DirOnly(lastFile))) return DirOnly(lastFile);
+  return DirOnly(cookbookPath);
+}
+
+std::string EstablishError(int number) {
+  return "Error " + std::to_string(number) + " trying to establish Print-To file.";
+}
+
+}  // namespace
+
+bool PrintEngine::OpenPrintFile(const std::string& cookbookPath) {
+  FileDialogRequest request;
+  request.title = "Specify File for Print";
+  request.folder = StartFolder(lastPrintFile_, cookbookPath);
+  request.filter = "text file (*.txt)|*.txt";
+  request.defaultExtension = "txt";
+  request.presetName = "*.txt";
+  request.save = true;
+  const FileDialogResult chosen = ui_.ChooseFile(request);
+  if (chosen.cancelled) return false;
+  return OpenPrintFileAt(chosen.name);
+}
+
+bool PrintEngine::OpenPrintFileAt(const std::string& path) {
+  if (printFile_ != nullptr && path == printFilePath_) {
+    ui_.Message(EstablishError(kErrFileAlreadyOpen) + std::string(kBreak) + path +
+                std::string(kBreak) + "is already open.");
+    return false;
+  }
+  if (printFile_ != nullptr) std::fclose(printFile_);
+  printFile_ = std::fopen(path.c_str(), "wb");
+  if (printFile_ == nullptr) {
+    ui_.Message(EstablishError(ErrorNumberFromErrno(errno)));
+    return false;
+  }
+  printFilePath_ = path;
+  lastPrintFile_ = path;
+  printFileError_ = 0;
+  printToFile_ = true;
+  return true;
+}
+
+bool PrintEngine::FinishPrintFile() {
+  printToFile_ = false;
+  if (printFile_ == nullptr) return false;
+  if (std::fclose(printFile_) != 0 && printFileError_ == 0)
+    printFileError_ = ErrorNumberFromErrno(errno);
+  printFile_ = nullptr;
+  // A file the disk could not take whole is no finished print.
+  if (printFileError_ != 0) {
+    ui_.Message("Error " + std::to_string(printFileError_) + " writing Print-To file." +
+                std::string(kBreak) + printFilePath_);
+    return false;
+  }
+  ui_.Message("Print-to-file is complete." + std::string(kBreak) +
+                  "Output file:" + std::string(kBreak) + printFilePath_,
+              Icon::kInformation);
+  return true;
+}
+
+bool PrintEngine::ChoosePdfFile(const std::string& cookbookPath) {
+  if (printer_ == nullptr) return false;
+  FileDialogRequest request;
+  request.title = "Specify PDF File for Print";
+  request.folder = StartFolder(lastPdfFile_, cookbookPath);
+  request.filter = "PDF file (*.pdf)|*.pdf";
+  request.defaultExtension = "pdf";
+  request.presetName = "*.pdf";
+  request.save = true;
+  const FileDialogResult chosen = ui_.ChooseFile(request);
+  if (chosen.cancelled) return false;
+  lastPdfFile_ = chosen.name;
+  printer_->SetPdfFile(chosen.name);
+  return true;
+}
+
+}  // namespace mj
