@@ -12,8 +12,9 @@ class Ui;
 
 // `CvrtQK2Gen`: appends the recipe's lines, each ending in CR LF, to `out`.
 // With `noLineBreaks` the directions go out as one item whose single line
-// breaks became blanks, so a reader can rewrap them. A recipe that cannot be
-// written whole stops after the message; the lines already appended stay.
+// breaks became blanks, so a word processor can rewrap them. A quantity over
+// 7 characters stops the recipe after the message, as in the Meal-Master
+// layout; the lines already appended stay.
 void CvrtQK2Gen(const PortableRecipe& r, const ExportSettings& s, bool noLineBreaks, Ui& ui,
                 std::string& out);
 

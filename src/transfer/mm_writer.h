@@ -10,9 +10,9 @@ namespace mj {
 class Ui;
 
 // `CvrtQK2MM`: appends the recipe's lines, each ending in CR LF, to `out`.
-// A recipe that cannot be written whole (a quantity over 7 characters, an
-// ingredient text with no blank to wrap at) stops after the message; the
-// lines already appended stay, as they would in a file.
+// A quantity over 7 characters does not fit the layout: the recipe stops
+// there after the message, and the lines already appended stay, as they
+// would in a file.
 void CvrtQK2MM(const PortableRecipe& r, const ExportSettings& s, Ui& ui, std::string& out);
 
 }  // namespace mj
