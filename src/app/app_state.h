@@ -58,6 +58,9 @@ struct AppState {
   Droplists droplists;
   std::string lastLoadedCookbook;
   std::string lastOpenedCookbook;
+  // The cookbook or text file the last export went to: the next export's
+  // dialog starts in its folder.
+  std::string lastExportTarget;
   std::string priceListPath;
   std::string menuPlanPath;
   std::string shoppingListPath;

@@ -6,7 +6,8 @@
 
 namespace mj {
 
-bool ProcessLauncher::Start(const std::string& program, const std::vector<std::string>& arguments) {
+bool ProcessLauncher::Start(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& folder) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -26,7 +27,7 @@ bool ProcessLauncher::Start(const std::string& program, const std::vector<std::s
     // The intermediate child exits at once so the program is adopted by init.
     setsid();
     if (fork() == 0) {
-      execvp(argv[0], argv.data());
+      if (folder.empty() || chdir(folder.c_str()) == 0) execvp(argv[0], argv.data());
       const char failed = 1;
       [[maybe_unused]] auto n = write(report[1], &failed, 1);
     }

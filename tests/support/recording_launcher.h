@@ -12,9 +12,11 @@ class RecordingLauncher final : public Launcher {
   struct Started {
     std::string program;
     std::vector<std::string> arguments;
+    std::string folder;
   };
-  bool Start(const std::string& program, const std::vector<std::string>& arguments) override {
-    started.push_back({program, arguments});
+  bool Start(const std::string& program, const std::vector<std::string>& arguments,
+             const std::string& folder = {}) override {
+    started.push_back({program, arguments, folder});
     return succeed;
   }
   std::vector<Started> started;

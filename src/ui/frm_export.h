@@ -1,0 +1,39 @@
+#pragma once
+// "Export Recipes": where the recipes go (another cookbook, a Meal-Master
+// file or a generic text file) and how. "&Export..." asks for the target;
+// the recipe selection then chooses the recipes.
+#include <QWidget>
+
+#include "transfer/transfer_engine.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace mj {
+
+struct Context;
+
+class frmExport : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmExport(Context& ctx, QWidget* parent = nullptr);
+  ~frmExport() override;
+
+ signals:
+  // The target is chosen and checked: the recipe selection takes over.
+  void selectionRequested(const mj::TransferJob& job);
+
+ private:
+  void chooseKind();
+  void exportRecipes();
+
+  Context& ctx_;
+  QRadioButton* optCookbook_;
+  QRadioButton* optMealMaster_;
+  QRadioButton* optGeneric_;
+  QCheckBox* chkFast_;
+  QCheckBox* chkNoLineBreaks_;
+};
+
+}  // namespace mj
