@@ -45,7 +45,8 @@ void ImportLines::BeginRecipe(const std::string& startLine) {
 }
 
 void ImportLines::Keep(const std::string& line) {
-  if (recipeBytes_ + line.size() > kMaxRecipeBytes) {
+  // Once cut, the buffer stays the recipe's first lines without gaps.
+  if (recipeLinesCut_ || recipeBytes_ + line.size() > kMaxRecipeBytes) {
     recipeLinesCut_ = true;
     return;
   }

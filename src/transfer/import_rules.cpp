@@ -72,7 +72,11 @@ void StoreIngredientLine(Recipe& recipe, std::string_view quantity, std::string_
 }
 
 void AddDirectionsLine(std::string& text, std::string_view line) {
-  text = Trim(text);
+  // Trimmed in place: the text grows line by line and is not copied each time.
+  const std::string_view kept = TrimView(text);
+  const std::size_t start = kept.data() - text.data();
+  text.erase(start + kept.size());
+  text.erase(0, start);
   text += TrimView(line);
   text += "\r\n";
 }

@@ -1,0 +1,470 @@
+// The Meal-Master reader: one recipe in the column layout Meal-Master and
+// our own Meal-Master export write. Quantity in columns 1 to 7, a two-letter
+// unit in columns 9 and 10, text from column 12, optionally a second column
+// of ingredients starting at column 42.
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cp1252.h"
+#include "base/text.h"
+#include "recipe/quantity.h"
+#include "store/limits.h"
+#include "transfer/import_lines.h"
+#include "transfer/import_reader.h"
+#include "transfer/import_rules.h"
+#include "transfer/mealmaster_units.h"
+#include "transfer/recipe_start.h"
+
+namespace mj {
+namespace {
+
+// Columns are counted from 1, as the layout is always described.
+constexpr std::size_t kLeftWidth = 39;
+constexpr std::size_t kRightColumn = 42;
+constexpr std::size_t kQuantityWidth = 7;
+constexpr std::size_t kUnitColumn = 9;
+constexpr std::size_t kUnitWidth = 2;
+constexpr std::size_t kTextColumn = 12;
+constexpr std::size_t kTabStop = 8;
+// Section headings are dashed lines at least this long; a shorter dashed
+// line is an end line.
+constexpr std::size_t kHeadingLength = 40;
+constexpr std::size_t kEndMarkWidth = 10;
+constexpr std::size_t kIngredientWidth = 35;
+// An ingredient text past 35 characters overflows into the preparation only
+// while the two together stay within this.
+constexpr std::size_t kIngredientAndPreparation = 60;
+constexpr std::size_t kContributorWidth = 55;
+constexpr std::size_t kPrepTimeWidth = 5;
+// The directions text past this many characters needs more than 200
+// records; the recipe fails whatever follows, so the rest is not kept.
+constexpr std::size_t kMaxDirectionsText = kMaxDirectionLines * 75;
+// An ingredient text this long is cut or fails the recipe whatever further
+// continuation lines add, so a run of them costs no more memory.
+constexpr std::size_t kMaxIngredientText = 1000;
+
+constexpr std::string_view kTitleLabel = "Title:";
+// Blanks, tabs, NULs and the end-of-file mark old DOS files end with.
+constexpr std::string_view kBlankCharacters(" \t\0\x1A", 4);
+
+bool IsBlankText(std::string_view text) {
+  return text.find_first_not_of(kBlankCharacters) == std::string_view::npos;
+}
+
+std::string_view RightTrimmed(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view LeftTrimmed(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos ? std::string_view() : line.substr(first);
+}
+
+bool IsTitleLine(std::string_view line) {
+  return StartsWith(LeftTrimmed(line), kTitleLabel);
+}
+
+// "MMMMM" (Meal-Master's own) or "-----" (ours, and many a hand-made file)
+// near the start of a line ends a recipe.
+bool IsEndLine(std::string_view line) {
+  const std::string_view head = TrimView(line).substr(0, kEndMarkWidth);
+  return Contains(head, "MMMMM") || Contains(head, "-----");
+}
+
+std::string_view TextAfterColon(std::string_view line) {
+  return TrimView(line.substr(line.find(':') + 1));
+}
+
+// The columns as an editor shows them: hand-edited files hold tabs where
+// Meal-Master wrote blanks.
+std::string_view ColumnText(std::string_view line, std::string& expanded) {
+  if (line.find('\t') == std::string_view::npos) return line;
+  expanded.clear();
+  for (char c : line) {
+    if (c == '\t')
+      expanded.append(kTabStop - expanded.size() % kTabStop, ' ');
+    else
+      expanded += c;
+  }
+  return expanded;
+}
+
+// One column half of an ingredient-area line, its columns counted from 1.
+class Half {
+ public:
+  Half() = default;
+  explicit Half(std::string_view text) : text_(text) {}
+
+  char At(std::size_t column) const { return column <= text_.size() ? text_[column - 1] : ' '; }
+  std::string_view From(std::size_t column) const {
+    return column <= text_.size() ? text_.substr(column - 1) : std::string_view();
+  }
+  bool IsBlank() const { return IsBlankText(text_); }
+  std::string_view Quantity() const { return TrimView(text_.substr(0, kQuantityWidth)); }
+  std::string_view Unit() const { return TrimView(From(kUnitColumn).substr(0, kUnitWidth)); }
+  bool QuantityIsValid() const {
+    const std::string_view quantity = Quantity();
+    return quantity.empty() || ValidQty(quantity).empty();
+  }
+  // Column 8 between quantity and unit and column 11 between unit and text.
+  bool KeepsFieldGaps() const { return At(8) == ' ' && At(11) == ' '; }
+  bool IsContinuation() const { return At(kTextColumn) == '-'; }
+
+ private:
+  std::string_view text_;
+};
+
+struct Halves {
+  Half left;
+  Half right;
+};
+
+// The left half is columns 1 to 39 and the right one column 42 on. A line
+// with nothing from column 42 is one-column: its text may run on past
+// column 39 and is kept whole.
+Halves SplitHalves(std::string_view line) {
+  if (line.size() < kRightColumn || IsBlankText(line.substr(kRightColumn - 1)))
+    return {Half(line), Half()};
+  return {Half(line.substr(0, kLeftWidth)), Half(line.substr(kRightColumn - 1))};
+}
+
+bool IsIngredientLine(const Halves& h) {
+  if (!h.left.KeepsFieldGaps() || !h.right.KeepsFieldGaps()) return false;
+  const bool leftValid = h.left.QuantityIsValid();
+  return (leftValid && h.right.QuantityIsValid()) || h.left.IsContinuation() ||
+         (h.right.IsContinuation() && leftValid);
+}
+
+// An ingredient as its half and the continuation halves below it give it.
+struct BuiltIngredient {
+  std::string quantity;
+  std::string unit;
+  std::string text;  // from column 12 on
+};
+
+void Continue(BuiltIngredient& ingredient, std::string_view more) {
+  if (ingredient.text.size() >= kMaxIngredientText) return;
+  ingredient.text += ' ';
+  ingredient.text += more;
+}
+
+void Continue(BuiltIngredient& ingredient, const Half& half) {
+  Continue(ingredient, RightTrimmed(half.From(kTextColumn + 1)));
+}
+
+void Start(std::vector<BuiltIngredient>& column, const Half& half) {
+  column.push_back({std::string(half.Quantity()), std::string(half.Unit()),
+                    std::string(RightTrimmed(half.From(kTextColumn)))});
+}
+
+// The ingredient lines between two section headings. Meal-Master fills the
+// left column top to bottom before the right one, so every ingredient of
+// the right column comes after all of the left column's.
+class IngredientColumns {
+ public:
+  void Add(const Halves& h) {
+    if (!h.left.IsBlank()) {
+      if (h.left.IsContinuation() && !left_.empty())
+        Continue(left_.back(), h.left);
+      else
+        Start(left_, h.left);
+    }
+    if (h.right.IsBlank()) return;
+    if (!h.right.IsContinuation())
+      Start(right_, h.right);
+    else if (!right_.empty())
+      Continue(right_.back(), h.right);
+    else
+      AddRightLead(h.right);
+  }
+
+  bool Empty() const { return left_.empty() && right_.empty() && !rightLead_; }
+  std::size_t Count() const {
+    return left_.size() + right_.size() + (rightLead_ && left_.empty() ? 1 : 0);
+  }
+
+  // The ingredients in the layout's order; the columns are empty after.
+  std::vector<BuiltIngredient> Take() {
+    std::vector<BuiltIngredient> all = std::move(left_);
+    if (rightLead_ && all.empty())
+      all.push_back(std::move(*rightLead_));
+    else if (rightLead_)
+      Continue(all.back(), TrimView(rightLead_->text));
+    std::move(right_.begin(), right_.end(), std::back_inserter(all));
+    left_.clear();
+    right_.clear();
+    rightLead_.reset();
+    return all;
+  }
+
+ private:
+  // Continuation halves at the top of the right column carry on the last
+  // ingredient of the left column, which may still grow below them.
+  void AddRightLead(const Half& half) {
+    if (!rightLead_)
+      rightLead_ = BuiltIngredient{std::string(half.Quantity()), std::string(half.Unit()), ""};
+    Continue(*rightLead_, half);
+  }
+
+  std::vector<BuiltIngredient> left_;
+  std::vector<BuiltIngredient> right_;
+  std::optional<BuiltIngredient> rightLead_;
+};
+
+// A section heading is stored with its dashes gone and its other characters
+// as they stand, between "----" marks.
+std::string HeadingText(std::string_view line) {
+  std::string text = "----";
+  for (char c : line)
+    if (c != '-') text += c;
+  return text + "----";
+}
+
+class MealMasterReader {
+ public:
+  MealMasterReader(ImportLines& lines, const ImportSettings& settings)
+      : lines_(lines), settings_(settings) {}
+
+  ReadResult Read(const std::string& startLine) {
+    std::string line = startLine;
+    if (!IsTitleLine(line) && !FindTitle(line)) return std::move(result_);
+    result_.outcome = ReadOutcome::kRecipe;
+    if (ReadTitle(line)) {
+      while (stage_ != Stage::kEnded && !failed_ && lines_.Next(line)) {
+        if (RecipeStartFormat(line) != RecipeFormat::kNone) {
+          result_.next = std::move(line);
+          break;
+        }
+        TakeLine(line);
+      }
+      if (!failed_) Complete();
+    }
+    if (!result_.next && (failed_ || stage_ == Stage::kEnded)) SkipToNextRecipe();
+    return std::move(result_);
+  }
+
+ private:
+  enum class Stage { kCategories, kYield, kIngredients, kDirections, kEnded };
+
+  Recipe& recipe() { return result_.recipe.recipe; }
+
+  // Lines before the title are no part of the recipe; another recipe's
+  // start line before it means this one has none.
+  bool FindTitle(std::string& line) {
+    while (lines_.Next(line)) {
+      if (RecipeStartFormat(line) != RecipeFormat::kNone) {
+        result_.next = std::move(line);
+        return false;
+      }
+      if (IsTitleLine(line)) return true;
+    }
+    return false;
+  }
+
+  bool ReadTitle(std::string_view line) {
+    std::string_view text = LeftTrimmed(line);
+    text.remove_prefix(kTitleLabel.size());
+    const bool ok = ReadImportTitle(text, recipe().title, result_.status);
+    result_.status.recipeTitle = recipe().title;
+    recipe().contributor = "Unknown";
+    return ok || Fail();
+  }
+
+  void TakeLine(const std::string& line) {
+    switch (stage_) {
+      case Stage::kCategories:
+        categoriesLine_ = line;
+        stage_ = Stage::kYield;
+        return;
+      case Stage::kYield:
+        yieldLine_ = line;
+        stage_ = Stage::kIngredients;
+        return;
+      case Stage::kIngredients:
+        TakeIngredientAreaLine(line);
+        return;
+      case Stage::kDirections:
+        TakeDirectionsLine(line);
+        return;
+      case Stage::kEnded:
+        return;
+    }
+  }
+
+  void TakeIngredientAreaLine(const std::string& line) {
+    if (IsBlankText(line)) return;
+    // Meal-Master marks its own two-column headings with "MMMMM".
+    std::string cut = line;
+    if (const std::size_t mark = cut.find("MMMMM"); mark != std::string::npos) cut.erase(mark, 5);
+    const std::string_view columns = ColumnText(cut, expanded_);
+    if (Contains(columns, "----") && TrimView(columns).size() >= kHeadingLength) {
+      if (StoreBatch()) heading_ = cut;
+      return;
+    }
+    // An end line, "-----" above all, reads as a valid quantity; it ends a
+    // recipe without directions all the same.
+    if (IsEndLine(line)) {
+      EndRecipe();
+      EndIngredientBlock();
+      return;
+    }
+    const Halves halves = SplitHalves(columns);
+    if (!anyIngredientLine_ && halves.left.IsContinuation() &&
+        !IsBlankText(halves.left.From(kTextColumn + 1).substr(0, kLeftWidth - kTextColumn)))
+      return;
+    if (IsIngredientLine(halves)) {
+      anyIngredientLine_ = true;
+      batch_.Add(halves);
+      if (batch_.Count() > static_cast<std::size_t>(kMaxIngredients)) FailTooManyLines();
+      return;
+    }
+    if (!EndIngredientBlock()) return;
+    stage_ = Stage::kDirections;
+    TakeDirectionsLine(cut);
+  }
+
+  void TakeDirectionsLine(std::string_view line) {
+    if (IsEndLine(line)) return EndRecipe();
+    if (IsBlankText(line)) line = {};
+    if (Contains(line, "Preparation Time:")) {
+      recipe().prepTime = std::string(TextAfterColon(line).substr(0, kPrepTimeWidth));
+    } else if (Contains(line, "Contributor:")) {
+      recipe().contributor = std::string(TextAfterColon(line).substr(0, kContributorWidth));
+    } else if (Contains(line, "MJT Devudirez:")) {
+      linkText_ += TextAfterColon(line);
+      linkText_ += ',';
+    } else if (directions_.size() <= kMaxDirectionsText) {
+      AddDirectionsLine(directions_, line);
+    }
+  }
+
+  void EndRecipe() { stage_ = Stage::kEnded; }
+
+  // Stores what the ingredient block gave; a recipe without a single line
+  // gets one that says so. False when the recipe failed.
+  bool EndIngredientBlock() {
+    if (!StoreBatch()) return false;
+    if (recipe().ingredients.empty()) StoreLine("1", "x", "no ingredients", "");
+    return true;
+  }
+
+  bool StoreBatch() {
+    if (!heading_ && batch_.Empty()) return true;
+    if (batch_.Count() > static_cast<std::size_t>(kMaxIngredients)) return FailTooManyLines();
+    const std::vector<BuiltIngredient> built = batch_.Take();
+    if (heading_) {
+      if (!StoreLine("", "", HeadingText(*heading_), "")) return false;
+      heading_.reset();
+    }
+    return std::all_of(built.begin(), built.end(),
+                       [this](const BuiltIngredient& b) { return StoreBuilt(b); });
+  }
+
+  bool StoreBuilt(const BuiltIngredient& built) {
+    std::string text = Trim(built.text);
+    if (text.empty()) {
+      result_.status.directions = " none    ";
+      return Fail();
+    }
+    std::erase(text, '"');
+    const std::size_t semicolon = text.find(';');
+    const std::string ingredient = Trim(std::string_view(text).substr(0, semicolon));
+    const std::string preparation =
+        semicolon == std::string::npos ? std::string() : Trim(text.substr(semicolon + 1));
+    if (ingredient.size() > kIngredientWidth &&
+        (settings_.failLongIngredient ||
+         ingredient.size() + preparation.size() > kIngredientAndPreparation)) {
+      result_.status.ingredient = ">35 ";
+      return Fail();
+    }
+    const std::string_view quantity =
+        built.quantity.empty() ? std::string_view("1") : std::string_view(built.quantity);
+    return StoreLine(quantity, MealMasterUnitName(built.unit), ingredient, preparation);
+  }
+
+  bool StoreLine(std::string_view quantity, std::string_view unit, std::string_view ingredient,
+                 std::string_view preparation) {
+    if (recipe().ingredients.size() >= static_cast<std::size_t>(kMaxIngredients))
+      return FailTooManyLines();
+    StoreIngredientLine(recipe(), quantity, unit, ingredient, preparation);
+    return true;
+  }
+
+  // The recipe ended at an end line, at the next recipe's start line or at
+  // the end of the file.
+  void Complete() {
+    if (!EndIngredientBlock()) return;
+    std::optional<DirectionLines> directions = StoreDirectionsText(directions_);
+    if (!directions) {
+      result_.status.directions = ">200lines";
+      Fail();
+      return;
+    }
+    result_.recipe.directions = std::move(*directions);
+    recipe().yield = ReadYield(yieldLine_);
+    if (auto message = UpdateDevudirezs(recipe(), linkText_))
+      result_.messages.push_back(std::move(*message));
+    if (Contains(LowerCase(categoriesLine_), "categories:"))
+      result_.recipe.categories = CategoryNamesFromText(TextAfterColon(categoriesLine_));
+  }
+
+  // After a recipe, whatever stands before the next title or start line is
+  // no recipe's. A failed recipe's text runs on to its end line first, so
+  // that no title of its own is taken for the next recipe's.
+  void SkipToNextRecipe() {
+    bool endLineSeen = stage_ == Stage::kEnded;
+    std::string line;
+    while (lines_.Next(line)) {
+      if (RecipeStartFormat(line) != RecipeFormat::kNone) {
+        result_.next = std::move(line);
+        return;
+      }
+      if (endLineSeen && IsTitleLine(line)) {
+        result_.next = std::move(line);
+        result_.readerContinues = true;
+        return;
+      }
+      endLineSeen = endLineSeen || IsEndLine(line);
+    }
+  }
+
+  bool FailTooManyLines() {
+    result_.status.lineCount = ">100  ";
+    return Fail();
+  }
+
+  bool Fail() {
+    result_.outcome = ReadOutcome::kFailed;
+    result_.status.status = kStatusFailed;
+    failed_ = true;
+    return false;
+  }
+
+  ImportLines& lines_;
+  const ImportSettings& settings_;
+  ReadResult result_;
+  Stage stage_ = Stage::kCategories;
+  bool failed_ = false;
+  std::string categoriesLine_;
+  std::string yieldLine_;
+  IngredientColumns batch_;
+  std::optional<std::string> heading_;
+  bool anyIngredientLine_ = false;
+  std::string directions_;
+  std::string linkText_;
+  std::string expanded_;
+};
+
+}  // namespace
+
+ReadResult ReadMealMasterRecipe(ImportLines& lines, const std::string& startLine,
+                                const ImportSettings& settings) {
+  return MealMasterReader(lines, settings).Read(startLine);
+}
+
+}  // namespace mj
