@@ -114,21 +114,30 @@ bool ReloadCategories(CookbookState& book, const Folders& folders, Ui& ui) {
   return list && index;
 }
 
-std::vector<bool> RecipeCategoryTicks(const CookbookState& book, int recipe) {
+std::vector<bool> CategoryTicks(const CookbookState& book, const std::string& flags) {
   std::vector<bool> ticks(book.categoryNames.size(), false);
-  const auto& flags = book.tables.categoryFlags;
-  if (!ValidRecipe(book, recipe) || static_cast<std::size_t>(recipe) > flags.size()) return ticks;
   for (std::size_t k = 0; k < ticks.size(); ++k)
-    ticks[k] = InCategory(flags[static_cast<std::size_t>(recipe - 1)], static_cast<int>(k) + 1);
+    ticks[k] = InCategory(flags, static_cast<int>(k) + 1);
   return ticks;
+}
+
+std::string CategoryFlagsOf(const std::vector<bool>& ticks) {
+  std::string flags(kCategoryRecordLength, '0');
+  for (std::size_t k = 0; k < ticks.size() && k < kCategoryRecordLength; ++k)
+    if (ticks[k]) flags[k] = '1';
+  return flags;
+}
+
+std::vector<bool> RecipeCategoryTicks(const CookbookState& book, int recipe) {
+  const auto& flags = book.tables.categoryFlags;
+  if (!ValidRecipe(book, recipe) || static_cast<std::size_t>(recipe) > flags.size())
+    return CategoryTicks(book, "");
+  return CategoryTicks(book, flags[static_cast<std::size_t>(recipe - 1)]);
 }
 
 void SetRecipeCategories(CookbookState& book, int recipe, const std::vector<bool>& ticks) {
   if (!ValidRecipe(book, recipe)) return;
-  std::string& flags = FlagsOf(book, recipe);
-  flags.assign(kCategoryRecordLength, '0');
-  for (std::size_t k = 0; k < ticks.size() && k < kCategoryRecordLength; ++k)
-    if (ticks[k]) flags[k] = '1';
+  FlagsOf(book, recipe) = CategoryFlagsOf(ticks);
 }
 
 NameForms SingularPlural(std::string_view name) {
@@ -147,8 +156,9 @@ void CategoryImportRun::AssignImportedCategory(int recipe, std::string_view name
   const NameForms forms = SingularPlural(wanted);
   std::string& flags = FlagsOf(book_, recipe);
   bool matched = false;
-  for (std::size_t k = 0; k < book_.categoryNames.size() && k < kCategoryRecordLength; ++k) {
-    const NameForms existing = SingularPlural(LowerCase(Trim(book_.categoryNames[k])));
+  const std::vector<NameForms>& categories = CategoryForms();
+  for (std::size_t k = 0; k < categories.size() && k < kCategoryRecordLength; ++k) {
+    const NameForms& existing = categories[k];
     if (existing.singular == forms.singular || existing.plural == forms.plural) {
       flags[k] = '1';
       matched = true;
@@ -165,6 +175,15 @@ void CategoryImportRun::AssignImportedCategory(int recipe, std::string_view name
   for (int J = 1; J <= book_.NumRecipe; ++J) FlagsOf(book_, J)[k] = '0';
   FlagsOf(book_, recipe)[k] = '1';
   added_ = true;
+}
+
+const std::vector<NameForms>& CategoryImportRun::CategoryForms() {
+  // Names are only ever added during a run, so the forms grow with them.
+  const std::vector<std::string>& names = book_.categoryNames;
+  if (categoryForms_.size() > names.size()) categoryForms_.clear();
+  while (categoryForms_.size() < names.size())
+    categoryForms_.push_back(SingularPlural(LowerCase(Trim(names[categoryForms_.size()]))));
+  return categoryForms_;
 }
 
 void CategoryImportRun::ReportLimit(Ui& ui) {

@@ -40,6 +40,9 @@ bool ReloadCategories(CookbookState& book, const Folders& folders, Ui& ui);
 // The categories of one recipe (frmShowCats): a tick per category in use, and
 // "&Save" setting the ticked ones and clearing all others.
 std::vector<bool> RecipeCategoryTicks(const CookbookState& book, int recipe);
+// The same for a recipe not yet in the cookbook, whose flags the editor holds.
+std::vector<bool> CategoryTicks(const CookbookState& book, const std::string& flags);
+std::string CategoryFlagsOf(const std::vector<bool>& ticks);
 void SetRecipeCategories(CookbookState& book, int recipe, const std::vector<bool>& ticks);
 
 // Singular and plural of a lower-cased category name: a name ending in "s"
@@ -72,7 +75,11 @@ class CategoryImportRun {
   void ReportLimit(Ui& ui);
 
  private:
+  // The forms of the cookbook's category names, worked out once per name:
+  // a run matches thousands of recipes against the same names.
+  const std::vector<NameForms>& CategoryForms();
   CookbookState& book_;
+  std::vector<NameForms> categoryForms_;
   bool mayAdd_;
   bool added_ = false;
   bool limitReached_ = false;
