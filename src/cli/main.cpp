@@ -21,6 +21,10 @@ const std::vector<Verb>& Verbs() {
     for (auto& v : RecipeVerbs()) all.push_back(v);
     for (auto& v : CategoryVerbs()) all.push_back(v);
     for (auto& v : SearchVerbs()) all.push_back(v);
+    for (auto& v : TransferVerbs()) all.push_back(v);
+    for (auto& v : PrintVerbs()) all.push_back(v);
+    for (auto& v : ExportVerbs()) all.push_back(v);
+    for (auto& v : ImportVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

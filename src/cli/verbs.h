@@ -30,6 +30,10 @@ std::vector<Verb> CookbookVerbs();
 std::vector<Verb> RecipeVerbs();
 std::vector<Verb> CategoryVerbs();
 std::vector<Verb> SearchVerbs();
+std::vector<Verb> TransferVerbs();
+std::vector<Verb> PrintVerbs();
+std::vector<Verb> ExportVerbs();
+std::vector<Verb> ImportVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.

@@ -150,13 +150,15 @@ std::optional<std::string> FileNewCook(Context& ctx, Show show, bool ask) {
 
 bool OpenCookbook(Context& ctx, const std::string& path) {
   if (!CheckFileChoice("cookbook", path, ctx.state.cookbook.paths.qkf, "qkf", ctx.ui)) return false;
+  // The editor closes while its cookbook is still open, so that a recipe
+  // whose changes the user keeps is saved where it belongs.
+  ctx.shell.CloseRecipeEditor();
   {
     WaitCursor wait(ctx.ui);
     if (!LoadCookbook(ctx, ListMode::kList, path, Show::kShow)) return false;
   }
   ctx.state.lastLoadedCookbook = path;
   ctx.state.lastOpenedCookbook = path;
-  ctx.shell.CloseRecipeEditor();
   ctx.shell.CookbookOpened();
   return true;
 }

@@ -17,8 +17,11 @@
 #include "find/tags.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "transfer/export_commands.h"
+#include "transfer/transfer_queue.h"
 #include "ui/child_window.h"
 #include "ui/frm_copy_dish.h"
+#include "ui/frm_edit_dish.h"
 #include "ui/frm_full_view_dish.h"
 #include "ui/frm_keyword_search.h"
 #include "ui/frm_show_cats.h"
@@ -44,14 +47,14 @@ struct ListTool {
 // The tools of the list's toolbar. Those whose windows are not there yet
 // stay disabled.
 constexpr ListTool kTools[] = {
-    {"ID_New", "New", "Enter a new recipe", false},
+    {"ID_New", "New", "Enter a new recipe", true},
     {"ID_Open", "Open", "Open the selected recipe", true},
     {"ID_Save", "Save As", "Save a copy of the selected recipe under a new name", true},
     {"ID_Delete", "Delete", "Delete the selected recipes", true},
     {"ID_Print", "Print", "Print the selected recipes", false},
     {"ID_Assign", "Categories", "Categories of the selected recipe", true},
     {"ID_Editor", "Editor", "Send the selected recipes to the text editor", false},
-    {"ID_Move", "Move", "Move the selected recipes to another cookbook", false},
+    {"ID_Move", "Move", "Move the selected recipes to another cookbook", true},
 };
 
 // The caption of a list opened on another cookbook: the stem, ten blanks
@@ -92,6 +95,8 @@ frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(pa
   connect(cmdTag_, &QPushButton::clicked, this, &frmEditDishSelect::tagSelected);
   connect(cmdSearch, &QPushButton::clicked, this, &frmEditDishSelect::openSearch);
   connect(recipes_, &PagedRecipeList::lineClicked, this, &frmEditDishSelect::showCategoriesOf);
+  connect(recipes_->list(), &QListWidget::itemDoubleClicked, this,
+          &frmEditDishSelect::openSelected);
 
   const CookbookState& book = ctx_.state.cookbook;
   ranges_->setCategories(book.categoryNames);
@@ -122,7 +127,9 @@ void frmEditDishSelect::cookbookOpened() {
 }
 
 void frmEditDishSelect::runTool(const QString& id) {
-  if (id == QLatin1String("ID_Open")) {
+  if (id == QLatin1String("ID_New")) {
+    newRecipe();
+  } else if (id == QLatin1String("ID_Open")) {
     openSelected();
   } else if (id == QLatin1String("ID_Save")) {
     copySelected();
@@ -130,6 +137,8 @@ void frmEditDishSelect::runTool(const QString& id) {
     deleteSelected();
   } else if (id == QLatin1String("ID_Assign")) {
     assignSelected();
+  } else if (id == QLatin1String("ID_Move")) {
+    moveSelected();
   } else {
     ctx_.ui.Message("/" + ToCore(id) + "/" + std::string(kBreak) +
                     "Problem evaluating button command.");
@@ -163,8 +172,6 @@ int frmEditDishSelect::firstSelectedRow() const {
   return -1;
 }
 
-// Recipes open in the full view until the recipe editor is there to open
-// them in (the `FullViewDefault` choice).
 void frmEditDishSelect::openSelected() {
   if (recipes_->list()->count() == 0) {
     ctx_.ui.Message("No recipes in list.");
@@ -175,12 +182,45 @@ void frmEditDishSelect::openSelected() {
     ctx_.ui.Message("No recipe selected to open.");
     return;
   }
+  const ListPosition position = PositionIn(recipes_->list(), row);
+  if (!ctx_.state.settings.IsYes("FullViewDefault")) {
+    frmEditDish* window = editor();
+    if (window->openRecipe(position.lines, position.row)) window->setFocus();
+    return;
+  }
   if (!fullView_) {
     fullView_ = new frmFullViewDish(ctx_);
     emit childWindowRequested(fullView_);
   }
-  fullView_->showList(PositionIn(recipes_->list(), row));
+  fullView_->showList(position);
   fullView_->setFocus();
+}
+
+void frmEditDishSelect::newRecipe() {
+  frmEditDish* window = editor();
+  if (window->newRecipe(PositionIn(recipes_->list(), -1).lines)) window->setFocus();
+}
+
+// One editor: opening another recipe in it first deals with the one on show.
+frmEditDish* frmEditDishSelect::editor() {
+  if (!editor_) {
+    editor_ = new frmEditDish(ctx_);
+    connect(editor_, &frmEditDish::childWindowRequested, this,
+            &frmEditDishSelect::childWindowRequested);
+    connect(editor_, &frmEditDish::recipeSaved, this, &frmEditDishSelect::recipeSaved);
+    connect(editor_, &frmEditDish::tagChanged, recipes_, &PagedRecipeList::refresh);
+    emit childWindowRequested(editor_);
+  }
+  return editor_;
+}
+
+void frmEditDishSelect::recipeSaved(bool wasNew) {
+  if (!wasNew) {
+    recipes_->refresh();
+    return;
+  }
+  ranges_->select(ListRange::kAll, "");
+  showChosenRange();
 }
 
 void frmEditDishSelect::copySelected() {
@@ -201,15 +241,20 @@ void frmEditDishSelect::deleteSelected() {
   const std::vector<std::string> lines = recipes_->selectedLines();
   // The categories and copy windows name their recipe by number, which the
   // delete changes; they close (and save if the user wants) first.
-  if (!lines.empty()) {
-    if (showCats_) CloseChildWindow(showCats_);
-    if (copy_) CloseChildWindow(copy_);
-  }
+  if (!lines.empty() && !closeRecipeWindows()) return;
   if (!DeleteSelectedRecipes(ctx_.state, lines, ctx_.ui,
                              [this](const std::string& text) { setStatus(text); }))
     return;
   recipes_->refresh();
   ctx_.shell.ShowRecipeCount(ctx_.state.cookbook.NumRecipe);
+}
+
+bool frmEditDishSelect::closeRecipeWindows() {
+  if (showCats_) CloseChildWindow(showCats_);
+  if (copy_) CloseChildWindow(copy_);
+  // The editor keeps its recipe when its changes could not be saved.
+  if (editor_) CloseChildWindow(editor_);
+  return !(editor_ && editor_->isVisible());
 }
 
 void frmEditDishSelect::assignSelected() {
@@ -226,6 +271,31 @@ void frmEditDishSelect::assignSelected() {
     emit childWindowRequested(showCats_);
   }
   showCats_->showRecipe(*J);
+}
+
+// The moved recipes leave this cookbook as a delete takes them, with its
+// question; those that did not arrive in the target (duplicates, or a
+// transfer that stopped) stay.
+void frmEditDishSelect::moveSelected() {
+  const Selection selection = SelectedToTemp("move", recipes_->selectedLines(), ctx_.ui);
+  if (!selection.Go()) return;
+  const std::optional<TransferJob> job = ExportMJT(ctx_, true);
+  if (!job) return;
+  std::vector<std::string> entries;
+  for (const std::string& line : selection.lines)
+    if (auto entry = QueueEntryOfLine(job->source, job->source, line)) entries.push_back(*entry);
+  const TransferResult result = RunTransfer(ctx_, *job, OrderedEntries(entries));
+  std::vector<std::string> moved;
+  const RecipeTable& index = ctx_.state.cookbook.tables.RT;
+  for (const auto& [cookbook, J] : result.moved)
+    if (cookbook == job->source && J <= static_cast<int>(index.size()))
+      moved.push_back(RecipeLine(index[static_cast<std::size_t>(J - 1)], J));
+  if (moved.empty() || !closeRecipeWindows()) return;
+  if (!DeleteSelectedRecipes(ctx_.state, moved, ctx_.ui,
+                             [this](const std::string& text) { setStatus(text); }))
+    return;
+  recipes_->refresh();
+  ctx_.shell.ShowRecipeCount(ctx_.state.cookbook.NumRecipe);
 }
 
 void frmEditDishSelect::tagSelected() {

@@ -17,6 +17,7 @@ struct Context;
 class PagedRecipeList;
 class RecipeRangeChooser;
 class frmCopyDish;
+class frmEditDish;
 class frmFullViewDish;
 class frmKeyWordSearch;
 class frmShowCats;
@@ -44,9 +45,19 @@ class frmEditDishSelect : public QWidget {
   // The row of the first selected line; -1 when none is selected.
   int firstSelectedRow() const;
   void openSelected();
+  void newRecipe();
+  // The recipe editor, opened the first time it is wanted.
+  frmEditDish* editor();
+  // A recipe the editor saved: a changed one is shown again in the range
+  // on show, a new one in all recipes.
+  void recipeSaved(bool wasNew);
   void copySelected();
   void deleteSelected();
+  // The windows that name a recipe by number close before recipes are
+  // deleted, which renumbers them; false when one stays open.
+  bool closeRecipeWindows();
   void assignSelected();
+  void moveSelected();
   void tagSelected();
   void openSearch();
   void showCategoriesOf(const std::string& line);
@@ -61,6 +72,7 @@ class frmEditDishSelect : public QWidget {
   QPointer<frmKeyWordSearch> search_;
   QPointer<frmFullViewDish> fullView_;
   QPointer<frmCopyDish> copy_;
+  QPointer<frmEditDish> editor_;
 };
 
 }  // namespace mj

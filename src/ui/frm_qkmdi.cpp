@@ -21,7 +21,9 @@
 #include "base/text.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
+#include "print/print_engine.h"
 #include "store/cookbook.h"
+#include "transfer/export_commands.h"
 #include "ui/edit_commands.h"
 #include "ui/frm_about.h"
 #include "ui/frm_categories.h"
@@ -29,12 +31,19 @@
 #include "ui/frm_cookbook_browser.h"
 #include "ui/frm_data_management.h"
 #include "ui/frm_data_stats.h"
+#include "ui/frm_edit_as_text.h"
+#include "ui/frm_edit_dish.h"
 #include "ui/frm_edit_dish_select.h"
 #include "ui/frm_edit_droplist.h"
+#include "ui/frm_export.h"
+#include "ui/frm_file_merge.h"
+#include "ui/frm_import_status.h"
 #include "ui/frm_options.h"
+#include "ui/frm_print_setup.h"
 #include "ui/frm_show_cats.h"
 #include "ui/main_toolbars.h"
 #include "ui/mdi_arrange.h"
+#include "ui/qt_print_device.h"
 #include "ui/qt_text.h"
 #include "ui/splash.h"
 
@@ -139,6 +148,7 @@ bool frmQKMDI::startUp(frmSplash* splash) {
     mj::StartupInit(ctx_);
     applyStartupSettings();
     mj::LoadStartupCookbook(ctx_);
+    initPrinting();
   }
   showDate();
   tmrClock_->start();
@@ -281,6 +291,7 @@ void frmQKMDI::wireBuiltCommands() {
              [this] { mj::FileNewCook(ctx_, mj::Show::kShow, true); });
   setCommand(QStringLiteral("mnuFileOpenCook"), [this] { mj::OpenCookbookCommand(ctx_); });
   setCommand(QStringLiteral("mnuFileExit"), [this] { close(); });
+  setCommand(QStringLiteral("mnuFilePrintSetup"), [this] { openPrintSetup(); });
 
   setCommand(QStringLiteral("mnuEditCut"), [this] { mj::CutFromControl(activeControl()); });
   setCommand(QStringLiteral("mnuEditCopy"), [this] { mj::CopyFromControl(activeControl()); });
@@ -322,6 +333,18 @@ void frmQKMDI::wireBuiltCommands() {
   setCommand(QStringLiteral("mnuViewDataStats"), [this] { showDataStats(); });
   setCommand(QStringLiteral("mnuRecipesList"), [this] { ShowRecipeList(); });
   setCommand(QStringLiteral("mnuRecipesCategorize"), [this] { openCategories(); });
+  setCommand(QStringLiteral("mnuFileExport"), [this] { openExport(); });
+  setCommand(QStringLiteral("mnuFileRunEditor"), [this] {
+    const QMdiSubWindow* active = mdiArea_->currentSubWindow();
+    mj::RunTextEditorCommand(ctx_, active != nullptr ? active->widget() : nullptr,
+                             [this](QWidget* window) { openChild(window); });
+  });
+  setCommand(QStringLiteral("mnuFileImport"),
+             [this, import = std::make_shared<mj::ImportWindows>(mj::ImportWindows{
+                        ctx_, [this](QWidget* w) { openChild(w); }, nullptr, {}})] {
+               import->printEngine = &printEngine();
+               mj::ImportRecipes(import);
+             });
   const std::pair<const char*, mj::DroplistKind> droplists[] = {
       {"mnuRecipesDropIngred", mj::DroplistKind::kIngredients},
       {"mnuRecipesDropUnits", mj::DroplistKind::kUnits},
@@ -351,7 +374,12 @@ void frmQKMDI::CloseRecipeList() {
   if (QMdiSubWindow* open = SubWindowOf<mj::frmEditDishSelect>(mdiArea_)) open->close();
 }
 
+void frmQKMDI::CloseRecipeEditor() {
+  if (QMdiSubWindow* open = SubWindowOf<mj::frmEditDish>(mdiArea_)) open->close();
+}
+
 void frmQKMDI::CloseCookbookWindows() {
+  CloseRecipeEditor();
   CloseRecipeList();
   for (QMdiSubWindow* open :
        {SubWindowOf<mj::frmCategories>(mdiArea_), SubWindowOf<mj::frmShowCats>(mdiArea_)})
@@ -380,6 +408,24 @@ void frmQKMDI::openCategories() {
                 "mnuRecipesList", "mnuRecipesCategories"});
 }
 
+// The export window, then the recipe selection of the target it chose. A
+// second export replaces a window still open.
+void frmQKMDI::openExport() {
+  if (QMdiSubWindow* open = SubWindowOf<mj::frmExport>(mdiArea_)) open->close();
+  if (!mj::HasRecipesToExport(state_, ui_)) return;
+  auto* exporting = new mj::frmExport(ctx_);
+  connect(exporting, &mj::frmExport::selectionRequested, this, [this](const mj::TransferJob& job) {
+    auto* selection = new mj::frmFileMerge(ctx_, job);
+    connect(selection, &mj::frmFileMerge::childWindowRequested, this,
+            [this](QWidget* window) { openChild(window); });
+    openChild(selection);
+    holdCommands(selection, {"mnuFileNewCook", "mnuFileOpenCook", "mnuFileImport", "mnuFileExport",
+                             "mnuRecipesCategorize"});
+  });
+  openChild(exporting);
+  holdCommands(exporting, {"mnuFileNewCook", "mnuFileOpenCook", "mnuFileImport"});
+}
+
 // Each held item counts the windows holding it, and is enabled again, if it
 // was before, when the last of them goes.
 void frmQKMDI::holdCommands(QWidget* window, std::initializer_list<const char*> itemNames) {
@@ -399,6 +445,34 @@ void frmQKMDI::holdCommands(QWidget* window, std::initializer_list<const char*> 
       if (left == 0) item->setEnabled(item->property("enabledUnheld").toBool());
     });
   }
+}
+
+frmQKMDI::~frmQKMDI() = default;
+
+mj::PrintEngine& frmQKMDI::printEngine() {
+  if (!printEngine_) {
+    // Without a system printer, pages go to a PDF file in the user folder.
+    printer_ = std::make_unique<mj::QtPrintDevice>(state_.folders.user + "/marjolet.pdf");
+    printer_->SetPreview(true);
+    printEngine_ = std::make_unique<mj::PrintEngine>(state_.settings, ui_, clock_, printer_.get());
+  }
+  return *printEngine_;
+}
+
+void frmQKMDI::initPrinting() {
+  printEngine().InitPrinterFont();
+  if (printEngine().PrinterAvailable()) return;
+  for (const char* name : {"mnuFilePrint", "mnuFilePrintSetup"})
+    menus_.byName.value(QLatin1String(name))->setEnabled(false);
+}
+
+// One page setup window.
+void frmQKMDI::openPrintSetup() {
+  if (QMdiSubWindow* open = SubWindowOf<mj::frmPrintSetup>(mdiArea_)) {
+    mdiArea_->setActiveSubWindow(open);
+    return;
+  }
+  openChild(new mj::frmPrintSetup(ctx_, printEngine()));
 }
 
 void frmQKMDI::openOptions() {

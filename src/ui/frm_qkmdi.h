@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "app/context.h"
@@ -23,13 +24,16 @@ class frmSplash;
 
 namespace mj {
 struct EditCommands;
-}
+class PrintEngine;
+class QtPrintDevice;
+}  // namespace mj
 
 class frmQKMDI : public QMainWindow, public mj::Shell {
   Q_OBJECT
 
  public:
   frmQKMDI(mj::AppState& state, mj::Ui& ui, const mj::Clock& clock, QWidget* parent = nullptr);
+  ~frmQKMDI() override;
 
   // Start-up: the user folder, the settings, the window's place, the toolbar,
   // the start-up cookbook and the status bar; then shows the window and
@@ -48,6 +52,8 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void bringToFront();
 
   mj::Context& context() { return ctx_; }
+  // The print engine over the system printer, made at its first use.
+  mj::PrintEngine& printEngine();
 
   void SplashStatus(const std::string& text) override;
   void ShowCookbookName(const std::string& text) override;
@@ -55,6 +61,7 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void ShowCookbookBrowser(const std::string& role) override;
   void ShowRecipeList() override;
   void CloseRecipeList() override;
+  void CloseRecipeEditor() override;
   void CloseCookbookWindows() override;
   void CookbookOpened() override;
   void ShowRecipeCount(int count) override;
@@ -79,7 +86,11 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   QWidget* activeControl() const;
   void about();
   void openOptions();
+  // Applies the printer font; without a printer the print commands stay off.
+  void initPrinting();
+  void openPrintSetup();
   void openCategories();
+  void openExport();
   // Disables menu items and their toolbar buttons while the window is open.
   void holdCommands(QWidget* window, std::initializer_list<const char*> itemNames);
   // The counters window, brought forward when it is open already.
@@ -101,5 +112,7 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   QAction* recentSeparator_ = nullptr;
   QList<QAction*> recentEntries_;
   frmSplash* splash_ = nullptr;
+  std::unique_ptr<mj::QtPrintDevice> printer_;
+  std::unique_ptr<mj::PrintEngine> printEngine_;
   bool shutDown_ = false;
 };

@@ -58,11 +58,26 @@ void frmShowCats::showRecipe(int J) {
   offerToKeepChanges();
   const CookbookState& book = ctx_.state.cookbook;
   recipe_ = J;
+  newRecipe_ = false;
   cookbook_ = book.paths.qkf;
   const bool known = J >= 1 && static_cast<std::size_t>(J) <= book.tables.RT.size();
-  lblRecipe_->setText(known ? FromCore(Trim(book.tables.RT[static_cast<std::size_t>(J - 1)].name))
-                            : QString());
-  const std::vector<bool> ticks = RecipeCategoryTicks(book, J);
+  showTicks(known ? FromCore(Trim(book.tables.RT[static_cast<std::size_t>(J - 1)].name))
+                  : QString(),
+            RecipeCategoryTicks(book, J));
+}
+
+void frmShowCats::showNewRecipe(const std::string& name, const std::string& flags) {
+  offerToKeepChanges();
+  const CookbookState& book = ctx_.state.cookbook;
+  recipe_ = 0;
+  newRecipe_ = true;
+  cookbook_ = book.paths.qkf;
+  showTicks(FromCore(Trim(name)), CategoryTicks(book, flags));
+}
+
+void frmShowCats::showTicks(const QString& name, const std::vector<bool>& ticks) {
+  const CookbookState& book = ctx_.state.cookbook;
+  lblRecipe_->setText(name);
   const QSignalBlocker quiet(lstCategories_);
   lstCategories_->clear();
   for (std::size_t k = 0; k < book.categoryNames.size(); ++k) {
@@ -80,10 +95,16 @@ void frmShowCats::closeEvent(QCloseEvent* event) {
 
 void frmShowCats::save() {
   CookbookState& book = ctx_.state.cookbook;
-  if (recipe_ == 0 || book.paths.qkf != cookbook_) return;
+  if ((recipe_ == 0 && !newRecipe_) || book.paths.qkf != cookbook_) return;
   std::vector<bool> ticks;
   for (int row = 0; row < lstCategories_->count(); ++row)
     ticks.push_back(lstCategories_->item(row)->checkState() == Qt::Checked);
+  if (newRecipe_) {
+    changed_ = false;
+    cmdCancel_->setText("&Close");
+    emit newRecipeCategoriesSaved(CategoryFlagsOf(ticks));
+    return;
+  }
   SetRecipeCategories(book, recipe_, ticks);
   if (save_ == Save::kWriteIndex && !Putcdx(book, ctx_.ui)) return;
   changed_ = false;

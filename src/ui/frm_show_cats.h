@@ -3,6 +3,7 @@
 // on those the recipe is in. "&Save" gives the recipe the ticked ones.
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QCloseEvent;
 class QLabel;
@@ -27,10 +28,15 @@ class frmShowCats : public QWidget {
   // Shows the categories of recipe J, after offering to keep the changes
   // made to the recipe shown before.
   void showRecipe(int J);
+  // Shows the categories of the recipe being entered in the recipe editor,
+  // which is not in the cookbook yet: "&Save" hands the flags back.
+  void showNewRecipe(const std::string& name, const std::string& flags);
   int recipe() const { return recipe_; }
 
  signals:
   void categoriesSaved();
+  // The new recipe's flags (200 "0"/"1") as ticked.
+  void newRecipeCategoriesSaved(const std::string& flags);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -39,6 +45,7 @@ class frmShowCats : public QWidget {
   void save();
   // Asks whether to keep unsaved ticks and saves them on Yes.
   void offerToKeepChanges();
+  void showTicks(const QString& name, const std::vector<bool>& ticks);
 
   Context& ctx_;
   Save save_;
@@ -47,6 +54,7 @@ class frmShowCats : public QWidget {
   // another one.
   std::string cookbook_;
   bool changed_ = false;
+  bool newRecipe_ = false;
   QLabel* lblRecipe_;
   QListWidget* lstCategories_;
   QPushButton* cmdCancel_;

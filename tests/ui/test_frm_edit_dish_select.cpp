@@ -111,8 +111,9 @@ void TestFrmEditDishSelect::toolbarRunsOnlyWhatIsBuilt() {
   QStringList enabled, disabled;
   for (QAction* tool : bar->actions())
     (tool->isEnabled() ? enabled : disabled) << tool->objectName();
-  QCOMPARE(enabled, QStringList({"ID_Open", "ID_Save", "ID_Delete", "ID_Assign"}));
-  QCOMPARE(disabled, QStringList({"ID_New", "ID_Print", "ID_Editor", "ID_Move"}));
+  QCOMPARE(enabled,
+           QStringList({"ID_New", "ID_Open", "ID_Save", "ID_Delete", "ID_Assign", "ID_Move"}));
+  QCOMPARE(disabled, QStringList({"ID_Print", "ID_Editor"}));
   window_->runTool("ID_Bogus");
   QCOMPARE(book_->ui.MessageTexts().back(),
            std::string("/ID_Bogus/\r\rProblem evaluating button command."));

@@ -227,7 +227,7 @@ class TestFrmQKMDI : public QObject {
     QTest::newRow("zip") << "mnuFileZipCook"
                          << "ID_Zip" << false;
     QTest::newRow("export") << "mnuFileExport"
-                            << "ID_Export" << false;
+                            << "ID_Export" << true;
     QTest::newRow("print") << "mnuFilePrint"
                            << "ID_Print" << false;
     QTest::newRow("recipes") << "mnuRecipesList"
@@ -271,6 +271,8 @@ class TestFrmQKMDI : public QObject {
                              << "frmOptions";
     QTest::newRow("data management") << "mnuToolsDataMgmt"
                                      << "frmDataManagement";
+    QTest::newRow("print setup") << "mnuFilePrintSetup"
+                                 << "frmPrintSetup";
   }
   void builtWindowsOpenInsideTheMainWindow() {
     QFETCH(QString, item);
