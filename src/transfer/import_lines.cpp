@@ -9,24 +9,38 @@ namespace mj {
 ImportLines::ImportLines(std::istream& in, std::uint64_t totalBytes)
     : in_(in), totalBytes_(totalBytes) {}
 
+bool ImportLines::Fill() {
+  constexpr std::size_t kBlock = 1 << 16;
+  block_.resize(kBlock);
+  in_.read(block_.data(), static_cast<std::streamsize>(kBlock));
+  blockPos_ = 0;
+  blockEnd_ = static_cast<std::size_t>(in_.gcount());
+  return blockEnd_ > 0;
+}
+
 bool ImportLines::Next(std::string& line) {
   line.clear();
-  std::streambuf* buffer = in_.rdbuf();
-  bool any = false;
-  for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
-    any = true;
-    ++bytesRead_;
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (buffer->sgetc() == '\n') {
-        buffer->sbumpc();
+  if (blockPos_ == blockEnd_ && !Fill()) return false;
+  for (;;) {
+    const char* begin = block_.data() + blockPos_;
+    const char* end = block_.data() + blockEnd_;
+    const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    line.append(begin, stop);
+    bytesRead_ += static_cast<std::uint64_t>(stop - begin);
+    blockPos_ = static_cast<std::size_t>(stop - block_.data());
+    if (stop != end) {
+      ++blockPos_;
+      ++bytesRead_;
+      // A CR LF pair may straddle two blocks.
+      if (*stop == '\r' && (blockPos_ < blockEnd_ || Fill()) && block_[blockPos_] == '\n') {
+        ++blockPos_;
         ++bytesRead_;
       }
       break;
     }
-    line.push_back(c == '\0' ? ' ' : static_cast<char>(c));
+    if (!Fill()) break;  // the last line has no line end
   }
-  if (!any) return false;
+  std::replace(line.begin(), line.end(), '\0', ' ');
   if (!IsAscii(line) && IsValidUtf8(line)) line = Utf8ToCp1252(line);
   Keep(line);
   return true;
@@ -38,7 +52,7 @@ int ImportLines::PercentRead() const {
 }
 
 void ImportLines::BeginRecipe(const std::string& startLine) {
-  recipeLines_.clear();
+  keptLines_ = 0;
   recipeBytes_ = 0;
   recipeLinesCut_ = false;
   Keep(startLine);
@@ -51,7 +65,8 @@ void ImportLines::Keep(const std::string& line) {
     return;
   }
   recipeBytes_ += line.size() + 2;
-  recipeLines_.push_back(line);
+  if (keptLines_ == recipeLines_.size()) recipeLines_.emplace_back();
+  recipeLines_[keptLines_++].assign(line);
 }
 
 }  // namespace mj

@@ -6,6 +6,7 @@
 // NUL bytes become blanks.
 #include <cstdint>
 #include <istream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,16 +28,24 @@ class ImportLines {
   // lines only, so a recipe start line followed by a huge run of garbage
   // cannot exhaust memory.
   void BeginRecipe(const std::string& startLine);
-  const std::vector<std::string>& RecipeLines() const { return recipeLines_; }
+  std::span<const std::string> RecipeLines() const { return {recipeLines_.data(), keptLines_}; }
   bool RecipeLinesCut() const { return recipeLinesCut_; }
   static constexpr std::size_t kMaxRecipeBytes = 1 << 20;
 
  private:
   void Keep(const std::string& line);
+  // Refills the block buffer; false at the end of the file.
+  bool Fill();
   std::istream& in_;
+  std::vector<char> block_;
+  std::size_t blockPos_ = 0;
+  std::size_t blockEnd_ = 0;
   std::uint64_t totalBytes_;
   std::uint64_t bytesRead_ = 0;
+  // Lines are kept in strings reused from recipe to recipe, so a run does
+  // not allocate for every line it reads.
   std::vector<std::string> recipeLines_;
+  std::size_t keptLines_ = 0;
   std::size_t recipeBytes_ = 0;
   bool recipeLinesCut_ = false;
 };

@@ -1,19 +1,28 @@
 #include "transfer/recipe_start.h"
 
-#include "base/cp1252.h"
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace mj {
+namespace {
+
+// Every line of an import file is tested, so the test allocates nothing: the
+// markers are ASCII and compared without regard to ASCII case.
+bool ContainsNoCase(std::string_view line, std::string_view lowerMarker) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::search(line.begin(), line.end(), lowerMarker.begin(), lowerMarker.end(),
+                     [&](char a, char b) { return lower(a) == b; }) != line.end();
+}
+
+}  // namespace
 
 RecipeFormat RecipeStartFormat(std::string_view line) {
-  // Most lines of a file are no start line; only those holding a marker
-  // character are lower-cased.
-  if (line.find_first_of("-@xX") == std::string_view::npos) return RecipeFormat::kNone;
-  const std::string lower = LowerCase(line);
-  if (Contains(lower, "-----") && Contains(lower, "meal-master")) return RecipeFormat::kMealMaster;
-  if (Contains(lower, "exported from") && Contains(lower, "mastercook"))
+  if (Contains(line, "-----") && ContainsNoCase(line, "meal-master"))
+    return RecipeFormat::kMealMaster;
+  if (ContainsNoCase(line, "exported from") && ContainsNoCase(line, "mastercook"))
     return RecipeFormat::kMasterCook;
-  if (Contains(lower, "@@@@@")) return RecipeFormat::kGeneric;
+  if (Contains(line, "@@@@@")) return RecipeFormat::kGeneric;
   return RecipeFormat::kNone;
 }
 

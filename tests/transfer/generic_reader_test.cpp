@@ -27,7 +27,8 @@ ReadResult Read(const Lines& lines, Lines* rawLines = nullptr) {
   importLines.Next(start);
   importLines.BeginRecipe(start);
   ReadResult result = ReadGenericRecipe(importLines, start, ImportSettings{});
-  if (rawLines != nullptr) *rawLines = importLines.RecipeLines();
+  if (rawLines != nullptr)
+    rawLines->assign(importLines.RecipeLines().begin(), importLines.RecipeLines().end());
   return result;
 }
 

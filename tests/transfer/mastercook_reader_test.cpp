@@ -34,7 +34,8 @@ struct Read {
 };
 
 std::vector<std::string> RawLinesOfRecipe(const ImportLines& lines, const ReadResult& result) {
-  std::vector<std::string> raw = lines.RecipeLines();
+  const auto kept = lines.RecipeLines();
+  std::vector<std::string> raw(kept.begin(), kept.end());
   if (result.next) raw.pop_back();
   return raw;
 }

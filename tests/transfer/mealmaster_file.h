@@ -64,7 +64,9 @@ inline std::vector<MmRead> ReadMealMasterText(const std::string& text,
     if (handedBack) line = *std::exchange(handedBack, std::nullopt);
     if (!continues && RecipeStartFormat(line) != RecipeFormat::kMealMaster) continue;
     lines.BeginRecipe(line);
-    MmRead read{ReadMealMasterRecipe(lines, line, settings), lines.RecipeLines()};
+    ReadResult result = ReadMealMasterRecipe(lines, line, settings);
+    const auto kept = lines.RecipeLines();
+    MmRead read{std::move(result), {kept.begin(), kept.end()}};
     if (read.result.next) read.rawLines.pop_back();
     handedBack = read.result.next;
     continues = read.result.readerContinues;
