@@ -5,31 +5,20 @@
 // ingredient block, and labelled lines may sit among the directions.
 #include "base/cp1252.h"
 #include "base/text.h"
+#include "recipe/field_limits.h"
 #include "store/limits.h"
 #include "store/recipe.h"
-#include "transfer/import_lines.h"
+#include "store/record_layout.h"
 #include "transfer/import_reader.h"
 #include "transfer/import_rules.h"
-#include "transfer/recipe_start.h"
+#include "transfer/recipe_text_reader.h"
 
 namespace mj {
 namespace {
 
-constexpr std::size_t kIngredientWidth = 35;
-constexpr std::size_t kPreparationWidth = 25;
-constexpr std::size_t kPrepTimeWidth = 5;
-constexpr std::size_t kContributorWidth = 55;
 // Longer lines holding "----" are section headers; shorter ones are
 // ingredient lines that merely hold dashes.
 constexpr std::size_t kHeaderMinLength = 9;
-
-bool IsBlankLine(std::string_view line) {
-  return TrimView(line).empty();
-}
-
-bool IsStartLine(std::string_view line) {
-  return RecipeStartFormat(line) != RecipeFormat::kNone;
-}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -55,10 +44,6 @@ bool FormsNumber(std::string_view text) {
 
 bool IsQuantityChar(char c) {
   return IsDigit(c) || c == '/' || c == '.' || c == ',' || c == ' ';
-}
-
-std::string Cut(std::string_view text, std::size_t width) {
-  return std::string(text.substr(0, width));
 }
 
 std::string TextAfterColon(std::string_view line) {
@@ -145,11 +130,9 @@ ParsedIngredient ParseIngredientLine(std::string_view line) {
   return parsed;
 }
 
-// One recipe being read. Every line comes from `lines`, which keeps them for
-// the failed-import file.
-class GenericRecipeReader {
+class GenericRecipeReader : RecipeTextReader {
  public:
-  explicit GenericRecipeReader(ImportLines& lines) : lines_(lines) {}
+  explicit GenericRecipeReader(ImportLines& lines) : RecipeTextReader(lines) {}
 
   ReadResult Read() {
     if (!ReadNonBlankLine()) return std::move(result_);  // no recipe after the start line
@@ -158,41 +141,11 @@ class GenericRecipeReader {
     if (!ReadCategories()) return Fail();
     if (!ended_ && !ReadIngredients()) return Fail();
     if (!ended_) ReadDirections();
-    if (!StoreDirections()) return Fail();
-    return Finish();
+    if (!StoreImportDirections(directions_, result_)) return Fail();
+    return Complete();
   }
 
  private:
-  // The next line of the recipe; false at the end of the file or at the next
-  // recipe's start line, which is kept for the run.
-  bool ReadLine() {
-    if (ended_) return false;
-    if (!lines_.Next(line_)) {
-      ended_ = true;
-      return false;
-    }
-    if (IsStartLine(line_)) {
-      result_.next = line_;
-      ended_ = true;
-      return false;
-    }
-    return true;
-  }
-
-  // The next non-blank line of the recipe; false at its end.
-  bool ReadNonBlankLine() {
-    while (ReadLine())
-      if (!IsBlankLine(line_)) return true;
-    return false;
-  }
-
-  bool ReadTitle() {
-    std::string& title = result_.recipe.recipe.title;
-    const bool good = ReadImportTitle(line_, title, result_.status);
-    result_.status.recipeTitle = good ? title : Trim(line_);
-    return good;
-  }
-
   // The category block, unless the first line after the title's blank is
   // already an ingredient line. Its lines join with one blank; a further
   // line is allowed only after a text ending in ",".
@@ -243,44 +196,29 @@ class GenericRecipeReader {
       if (!dashes && StartsWith(text, "-")) {
         if (!Continue(text.substr(1))) return false;
       } else if (LowerCase(text) != "none") {
-        if (!CountLine()) return false;
+        if (!HasRoomForLine(result_)) return false;
         const ParsedIngredient p = ParseIngredientLine(text);
-        StoreIngredientLine(result_.recipe.recipe, p.quantity, p.unit, p.ingredient, p.preparation);
+        StoreIngredientLine(recipe(), p.quantity, p.unit, p.ingredient, p.preparation);
       }
     }
     return true;
   }
 
-  bool CountLine() {
-    if (result_.recipe.recipe.ingredients.size() < static_cast<std::size_t>(kMaxIngredients))
-      return true;
-    result_.status.lineCount = ">100  ";
-    return false;
-  }
-
   // "---- Sauce ----": the text after the first dashes up to the next "-",
   // blanks kept, stored in capitals between "----".
   bool StoreHeader(std::string_view text) {
-    std::string_view rest = text.substr(text.find("----") + 4);
-    while (StartsWith(rest, "-")) rest.remove_prefix(1);
-    const std::size_t close = rest.find('-');
-    if (close == std::string_view::npos) return false;
-    if (!CountLine()) return false;
-    StoreIngredientLine(result_.recipe.recipe, "", "",
-                        "----" + UpperCase(rest.substr(0, close)) + "----", "");
+    const std::optional<std::string> heading = DashedHeading(text.substr(text.find("----") + 4));
+    if (!heading || !HasRoomForLine(result_)) return false;
+    StoreIngredientLine(recipe(), "", "", *heading, "");
     return true;
   }
 
   // A continuation goes on the preparation of the last ingredient line when
   // it has one, else on its ingredient text.
   bool Continue(std::string_view more) {
-    std::vector<IngredientLine>& ingredients = result_.recipe.recipe.ingredients;
+    std::vector<IngredientLine>& ingredients = recipe().ingredients;
     if (ingredients.empty()) return false;
-    IngredientLine& last = ingredients.back();
-    const bool onPreparation = !last.preparation.empty();
-    std::string& field = onPreparation ? last.preparation : last.ingredient;
-    field = Cut(Trim(field + " " + std::string(more)),
-                onPreparation ? kPreparationWidth : kIngredientWidth);
+    ContinueIngredient(ingredients.back(), more);
     return true;
   }
 
@@ -289,15 +227,14 @@ class GenericRecipeReader {
   // not kept: the recipe fails over it anyway, and a huge file without
   // start lines must not fill memory.
   void ReadDirections() {
-    Recipe& recipe = result_.recipe.recipe;
     while (pending_ || ReadLine()) {
       pending_ = false;
       if (Contains(line_, "Yield:"))
         yieldLine_ = line_;
       else if (Contains(line_, "Preparation Time:"))
-        recipe.prepTime = Cut(TextAfterColon(line_), kPrepTimeWidth);
+        recipe().prepTime = CutTo(TextAfterColon(line_), kPrepTimeWidth);
       else if (Contains(line_, "Contributor:"))
-        recipe.contributor = Cut(TextAfterColon(line_), kContributorWidth);
+        recipe().contributor = CutTo(TextAfterColon(line_), kContributorWidth);
       else if (Contains(line_, "MJT Devudirez:"))
         AddLinks(TextAfterColon(line_));
       else if (directions_.size() <= kMaxDirectionChars)
@@ -310,41 +247,13 @@ class GenericRecipeReader {
     if (linkText_.size() <= kMaxDirectionChars) linkText_ += links + ",";
   }
 
-  bool StoreDirections() {
-    std::optional<DirectionLines> stored = StoreDirectionsText(directions_);
-    if (!stored) {
-      result_.status.directions = ">200lines";
-      return false;
-    }
-    result_.recipe.directions = std::move(*stored);
-    return true;
-  }
-
-  ReadResult Finish() {
-    Recipe& recipe = result_.recipe.recipe;
-    recipe.yield = ReadYield(yieldLine_);
-    if (std::optional<std::string> message = UpdateDevudirezs(recipe, linkText_))
+  ReadResult Complete() {
+    recipe().yield = ReadYield(yieldLine_);
+    if (std::optional<std::string> message = UpdateDevudirezs(recipe(), linkText_))
       result_.messages.push_back(std::move(*message));
-    result_.outcome = ReadOutcome::kRecipe;
-    return std::move(result_);
+    return Finish();
   }
 
-  // The failed recipe's text runs up to the next recipe's start line.
-  ReadResult Fail() {
-    while (ReadLine()) {
-    }
-    result_.outcome = ReadOutcome::kFailed;
-    result_.status.status = kStatusFailed;
-    result_.recipe = {};
-    return std::move(result_);
-  }
-
-  ImportLines& lines_;
-  ReadResult result_;
-  std::string line_;
-  bool ended_ = false;
-  // line_ was read ahead and belongs to the next step.
-  bool pending_ = false;
   std::string directions_;
   std::string yieldLine_;
   std::string linkText_;

@@ -4,25 +4,16 @@
 
 #include "base/cp1252.h"
 #include "base/text.h"
+#include "recipe/field_limits.h"
 #include "recipe/text_rules.h"
+#include "store/record_layout.h"
 #include "transfer/import_reader.h"
 
 namespace mj {
 namespace {
 
-constexpr std::size_t kTitleWidth = 60;
-constexpr std::size_t kQuantityWidth = 8;
-constexpr std::size_t kUnitWidth = 18;
-constexpr std::size_t kIngredientWidth = 35;
-constexpr std::size_t kPreparationWidth = 25;
-constexpr std::size_t kYieldWidth = 15;
-constexpr std::size_t kDirectionRecord = 75;
 // A preparation shorter than this takes a share of the overflow before it.
 constexpr std::size_t kOverflowRoom = 23;
-
-std::string Cut(std::string_view text, std::size_t width) {
-  return std::string(text.substr(0, width));
-}
 
 std::string DevudirezMessage(int error, std::string_view linkText) {
   return "UpdateDevudirezs:  Error " + std::to_string(error) + std::string(kBreak) +
@@ -52,20 +43,20 @@ void StoreIngredientLine(Recipe& recipe, std::string_view quantity, std::string_
                          std::string_view ingredient, std::string_view preparation) {
   IngredientLine line;
   if (Contains(ingredient, "----")) {
-    line.ingredient = Cut(ingredient, kIngredientWidth);
+    line.ingredient = CutTo(ingredient, kIngredientWidth);
   } else {
-    line.quantity = Cut(quantity, kQuantityWidth);
-    line.unit = Cut(LowerCase(unit), kUnitWidth);
+    line.quantity = CutTo(quantity, kQuantityWidth);
+    line.unit = CutTo(LowerCase(unit), kUnitWidth);
     std::string prep(preparation);
     if (ingredient.size() > kIngredientWidth) {
       const std::string_view overflow = ingredient.substr(kIngredientWidth);
       if (prep.empty())
         prep = overflow;
       else if (prep.size() < kOverflowRoom)
-        prep = Cut(overflow, kOverflowRoom - prep.size()) + ", " + prep;
+        prep = CutTo(overflow, kOverflowRoom - prep.size()) + ", " + prep;
     }
-    line.ingredient = LowerCase(Cut(ingredient, kIngredientWidth));
-    line.preparation = LowerCase(Cut(prep, kPreparationWidth));
+    line.ingredient = LowerCase(CutTo(ingredient, kIngredientWidth));
+    line.preparation = LowerCase(CutTo(prep, kPreparationWidth));
   }
   recipe.ingredients.push_back(std::move(line));
   recipe.prepTime = "00:00";
@@ -83,12 +74,12 @@ void AddDirectionsLine(std::string& text, std::string_view line) {
 
 std::optional<DirectionLines> StoreDirectionsText(std::string_view text) {
   if (text.empty()) return DirectionLines{" "};
-  const std::size_t records = (text.size() + kDirectionRecord - 1) / kDirectionRecord;
+  const std::size_t records = (text.size() + kDirectionWidth - 1) / kDirectionWidth;
   if (records > static_cast<std::size_t>(kMaxDirectionLines)) return std::nullopt;
   DirectionLines lines;
   lines.reserve(records);
-  for (std::size_t at = 0; at < text.size(); at += kDirectionRecord)
-    lines.emplace_back(text.substr(at, kDirectionRecord));
+  for (std::size_t at = 0; at < text.size(); at += kDirectionWidth)
+    lines.emplace_back(text.substr(at, kDirectionWidth));
   return lines;
 }
 
@@ -98,7 +89,7 @@ std::string ReadYield(std::string_view line) {
   if (!servings && !Contains(lower, "yield:")) return {};
   std::string yield = LowerCase(Trim(line.substr(line.find(':') + 1)));
   if (servings) yield += " servings";
-  return Cut(yield, kYieldWidth);
+  return CutTo(yield, kYieldWidth);
 }
 
 std::optional<std::string> UpdateDevudirezs(Recipe& recipe, std::string_view linkText) {
@@ -120,7 +111,7 @@ std::optional<std::string> UpdateDevudirezs(Recipe& recipe, std::string_view lin
     NutritionLink& link = recipe.ingredients[k].link;
     link.database = std::string(item.substr(0, 1));
     link.food = food;
-    link.measure = Cut(item.substr(caret + 1), 5);
+    link.measure = CutTo(item.substr(caret + 1), 5);
   }
   return std::nullopt;
 }

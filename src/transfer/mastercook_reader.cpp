@@ -15,24 +15,17 @@
 
 #include "base/cp1252.h"
 #include "base/text.h"
+#include "recipe/field_limits.h"
 #include "recipe/quantity.h"
 #include "store/limits.h"
-#include "transfer/import_lines.h"
+#include "store/record_layout.h"
 #include "transfer/import_reader.h"
 #include "transfer/import_rules.h"
-#include "transfer/recipe_start.h"
+#include "transfer/recipe_text_reader.h"
 
 namespace mj {
 namespace {
 
-constexpr std::size_t kQuantityWidth = 8;
-constexpr std::size_t kUnitWidth = 18;
-constexpr std::size_t kIngredientWidth = 35;
-constexpr std::size_t kPreparationWidth = 25;
-constexpr std::size_t kContributorWidth = 55;
-constexpr std::size_t kYieldWidth = 15;
-constexpr std::size_t kPrepTimeWidth = 5;
-constexpr std::size_t kTabStop = 8;
 // The ingredient text starts in this column; a "-" there continues the
 // line before.
 constexpr std::size_t kTextColumn = 25;
@@ -49,18 +42,6 @@ constexpr std::size_t kMaxCategoryLines = 200;
 constexpr std::string_view kColumnHeading = "Ingredient -- Preparation Method";
 constexpr std::string_view kPreparationSeparator = " -- ";
 
-bool IsBlankLine(std::string_view line) {
-  return TrimView(line).empty();
-}
-
-bool IsStartLine(std::string_view line) {
-  return RecipeStartFormat(line) != RecipeFormat::kNone;
-}
-
-std::string Cut(std::string_view text, std::size_t width) {
-  return std::string(text.substr(0, width));
-}
-
 // Columns `first` to `last` (from 1) of a line; empty past its end.
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
   if (first > line.size()) return {};
@@ -73,18 +54,6 @@ std::string_view FromColumn(std::string_view line, std::size_t first) {
 
 bool BlankColumns(std::string_view line, std::size_t first, std::size_t last) {
   return IsBlankLine(Columns(line, first, last));
-}
-
-std::string ExpandTabs(std::string_view line) {
-  std::string expanded;
-  expanded.reserve(line.size());
-  for (char c : line) {
-    if (c == '\t')
-      expanded.append(kTabStop - expanded.size() % kTabStop, ' ');
-    else
-      expanded += c;
-  }
-  return expanded;
 }
 
 // The text after the first ":", trimmed; nullopt without a ":".
@@ -150,11 +119,9 @@ std::vector<std::string> CategoryNames(const std::vector<std::string>& lines,
   return names;
 }
 
-// One recipe being read. Every line comes from `lines`, which also keeps
-// them for the failed-import file.
-class MasterCookRecipeReader {
+class MasterCookRecipeReader : RecipeTextReader {
  public:
-  explicit MasterCookRecipeReader(ImportLines& lines) : lines_(lines) {}
+  explicit MasterCookRecipeReader(ImportLines& lines) : RecipeTextReader(lines) {}
 
   ReadResult Read() {
     if (!ReadNonBlankLine()) return std::move(result_);  // no recipe after the start line
@@ -166,55 +133,25 @@ class MasterCookRecipeReader {
     if (!ReadCategoryLines()) return Fail();
     if (!ReadIngredients()) return Fail();
     if (!ReadDirections()) return Fail();
-    return Finish();
+    return Complete();
   }
 
  private:
-  // The next line of the recipe; false at the end of the file or at the next
-  // recipe's start line, which is kept for the run.
-  bool ReadLine() {
-    if (ended_) return false;
-    if (!lines_.Next(line_)) {
-      ended_ = true;
-      return false;
-    }
-    if (IsStartLine(line_)) {
-      result_.next = line_;
-      ended_ = true;
-      return false;
-    }
-    return true;
-  }
-
-  bool ReadNonBlankLine() {
-    while (ReadLine())
-      if (!IsBlankLine(line_)) return true;
-    return false;
-  }
-
-  bool ReadTitle() {
-    std::string& title = result_.recipe.recipe.title;
-    const bool good = ReadImportTitle(line_, title, result_.status);
-    result_.status.recipeTitle = good ? title : Trim(line_);
-    return good;
-  }
-
   void ReadContributor() {
-    result_.recipe.recipe.contributor =
-        Cut(TextAfterColon(ExpandTabs(line_)).value_or("Unknown"), kContributorWidth);
+    recipe().contributor =
+        CutTo(TextAfterColon(ExpandTabs(line_, expanded_)).value_or("Unknown"), kContributorWidth);
   }
 
   // "Serving Size  : 4     Preparation Time :0:30".
   bool ReadServings() {
-    const std::string line = ExpandTabs(line_);
+    const std::string_view line = ExpandTabs(line_, expanded_);
     const std::string text = TextAfterColon(line).value_or(Trim(line));
     const std::size_t label = LowerCase(text).find("preparation time");
     if (label == std::string::npos) return false;
-    Recipe& recipe = result_.recipe.recipe;
     const std::string servings = Trim(std::string_view(text).substr(0, label));
     if (!servings.empty())
-      recipe.yield = Cut(servings + (servings == "1" ? " serving" : " servings"), kYieldWidth);
-    recipe.prepTime = Cut(TextAfterColon(text).value_or(""), kPrepTimeWidth);
+      recipe().yield = CutTo(servings + (servings == "1" ? " serving" : " servings"), kYieldWidth);
+    recipe().prepTime = CutTo(TextAfterColon(text).value_or(""), kPrepTimeWidth);
     return true;
   }
 
@@ -225,7 +162,8 @@ class MasterCookRecipeReader {
       if (Contains(line_, kColumnHeading)) return true;
       if (categoryLines_.size() < kMaxCategoryLines)
         categoryLines_.push_back(
-            Cut(ExpandTabs(Cut(line_, kCategoryLineWidth)), kCategoryLineWidth));
+            CutTo(ExpandTabs(std::string_view(line_).substr(0, kCategoryLineWidth), expanded_),
+                  kCategoryLineWidth));
     }
     return false;
   }
@@ -235,7 +173,7 @@ class MasterCookRecipeReader {
   bool ReadIngredients() {
     bool afterBlank = false;
     while (ReadLine()) {
-      const std::string line = ExpandTabs(line_);
+      const std::string_view line = ExpandTabs(line_, expanded_);
       const bool started = !ingredients().empty();
       if (IsSkippedLine(line)) {
         afterBlank = afterBlank || started;
@@ -263,24 +201,15 @@ class MasterCookRecipeReader {
     return true;
   }
 
-  std::vector<IngredientLine>& ingredients() { return result_.recipe.recipe.ingredients; }
+  std::vector<IngredientLine>& ingredients() { return recipe().ingredients; }
 
-  // Headings count against the lines a recipe can hold.
-  bool CountLine() {
-    if (ingredients().size() < static_cast<std::size_t>(kMaxIngredients)) return true;
-    result_.status.lineCount = ">100  ";
-    return false;
-  }
-
-  // The text after the first "--", leading dashes dropped, up to the next
-  // "-", blanks kept, stored in capitals between "----".
+  // The heading from the text after the first "--"; headings count against
+  // the lines a recipe can hold.
   bool StoreHeader(std::string_view line) {
-    std::string_view rest = line.substr(line.find("--") + 2);
-    while (StartsWith(rest, "-")) rest.remove_prefix(1);
-    const std::size_t close = rest.find('-');
-    if (close == std::string_view::npos || !CountLine()) return false;
+    const std::optional<std::string> heading = DashedHeading(line.substr(line.find("--") + 2));
+    if (!heading || !HasRoomForLine(result_)) return false;
     IngredientLine header;
-    header.ingredient = Cut("----" + UpperCase(rest.substr(0, close)) + "----", kIngredientWidth);
+    header.ingredient = CutTo(*heading, kIngredientWidth);
     ingredients().push_back(std::move(header));
     return true;
   }
@@ -290,25 +219,21 @@ class MasterCookRecipeReader {
   // under a heading, there is nothing to continue.
   void Continue(std::string_view more) {
     if (ingredients().empty() || ingredients().back().IsSectionHeading()) return;
-    IngredientLine& last = ingredients().back();
-    const bool onPreparation = !last.preparation.empty();
-    std::string& field = onPreparation ? last.preparation : last.ingredient;
-    field =
-        Cut(Trim(field + " " + Trim(more)), onPreparation ? kPreparationWidth : kIngredientWidth);
+    ContinueIngredient(ingredients().back(), TrimView(more));
   }
 
   // "     2    cups          flour -- sifted"; the texts keep their case.
   bool StoreIngredient(std::string_view line) {
-    if (!CountLine()) return false;
+    if (!HasRoomForLine(result_)) return false;
     IngredientLine ingredient;
-    ingredient.quantity = Cut(TrimView(Columns(line, 1, 10)), kQuantityWidth);
-    ingredient.unit = Cut(TrimView(Columns(line, 11, kTextColumn - 1)), kUnitWidth);
+    ingredient.quantity = CutTo(TrimView(Columns(line, 1, 10)), kQuantityWidth);
+    ingredient.unit = CutTo(TrimView(Columns(line, 11, kTextColumn - 1)), kUnitWidth);
     const std::string_view text = TrimView(FromColumn(line, kTextColumn));
     const std::size_t separator = text.find(kPreparationSeparator);
-    ingredient.ingredient = Cut(TrimView(text.substr(0, separator)), kIngredientWidth);
+    ingredient.ingredient = CutTo(TrimView(text.substr(0, separator)), kIngredientWidth);
     if (separator != std::string_view::npos)
       ingredient.preparation =
-          Cut(TrimView(text.substr(separator + kPreparationSeparator.size())), kPreparationWidth);
+          CutTo(TrimView(text.substr(separator + kPreparationSeparator.size())), kPreparationWidth);
     ingredients().push_back(std::move(ingredient));
     return true;
   }
@@ -321,39 +246,17 @@ class MasterCookRecipeReader {
       pending_ = false;
       if (directions_.size() <= kMaxDirectionChars) AddDirectionsLine(directions_, line_);
     }
-    std::optional<DirectionLines> stored = StoreDirectionsText(directions_);
-    if (!stored) {
-      result_.status.directions = ">200lines";
-      return false;
-    }
-    result_.recipe.directions = std::move(*stored);
-    return true;
+    return StoreImportDirections(directions_, result_);
   }
 
-  ReadResult Finish() {
+  ReadResult Complete() {
     result_.recipe.categories = CategoryNames(categoryLines_, result_.messages);
-    result_.outcome = ReadOutcome::kRecipe;
-    return std::move(result_);
+    return Finish();
   }
 
-  // The failed recipe's text runs up to the next recipe's start line.
-  ReadResult Fail() {
-    while (ReadLine()) {
-    }
-    result_.outcome = ReadOutcome::kFailed;
-    result_.status.status = kStatusFailed;
-    result_.recipe = {};
-    return std::move(result_);
-  }
-
-  ImportLines& lines_;
-  ReadResult result_;
-  std::string line_;
-  bool ended_ = false;
-  // line_ was read ahead and belongs to the next step.
-  bool pending_ = false;
   std::vector<std::string> categoryLines_;
   std::string directions_;
+  std::string expanded_;
 };
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "base/text.h"
 #include "recipe/quantity.h"
 #include "store/limits.h"
+#include "store/record_layout.h"
 #include "transfer/import_lines.h"
 #include "transfer/import_reader.h"
 #include "transfer/import_rules.h"
 #include "transfer/mealmaster_units.h"
 #include "transfer/recipe_start.h"
+#include "transfer/recipe_text_reader.h"
 
 namespace mj {
 namespace {
@@ -25,24 +27,20 @@ namespace {
 // Columns are counted from 1, as the layout is always described.
 constexpr std::size_t kLeftWidth = 39;
 constexpr std::size_t kRightColumn = 42;
-constexpr std::size_t kQuantityWidth = 7;
+constexpr std::size_t kQuantityColumns = 7;
 constexpr std::size_t kUnitColumn = 9;
-constexpr std::size_t kUnitWidth = 2;
+constexpr std::size_t kUnitColumns = 2;
 constexpr std::size_t kTextColumn = 12;
-constexpr std::size_t kTabStop = 8;
 // Section headings are dashed lines at least this long; a shorter dashed
 // line is an end line.
 constexpr std::size_t kHeadingLength = 40;
 constexpr std::size_t kEndMarkWidth = 10;
-constexpr std::size_t kIngredientWidth = 35;
 // An ingredient text past 35 characters overflows into the preparation only
 // while the two together stay within this.
 constexpr std::size_t kIngredientAndPreparation = 60;
-constexpr std::size_t kContributorWidth = 55;
-constexpr std::size_t kPrepTimeWidth = 5;
 // The directions text past this many characters needs more than 200
 // records; the recipe fails whatever follows, so the rest is not kept.
-constexpr std::size_t kMaxDirectionsText = kMaxDirectionLines * 75;
+constexpr std::size_t kMaxDirectionsText = kMaxDirectionLines * kDirectionWidth;
 // An ingredient text this long is cut or fails the recipe whatever further
 // continuation lines add, so a run of them costs no more memory.
 constexpr std::size_t kMaxIngredientText = 1000;
@@ -80,20 +78,6 @@ std::string_view TextAfterColon(std::string_view line) {
   return TrimView(line.substr(line.find(':') + 1));
 }
 
-// The columns as an editor shows them: hand-edited files hold tabs where
-// Meal-Master wrote blanks.
-std::string_view ColumnText(std::string_view line, std::string& expanded) {
-  if (line.find('\t') == std::string_view::npos) return line;
-  expanded.clear();
-  for (char c : line) {
-    if (c == '\t')
-      expanded.append(kTabStop - expanded.size() % kTabStop, ' ');
-    else
-      expanded += c;
-  }
-  return expanded;
-}
-
 // One column half of an ingredient-area line, its columns counted from 1.
 class Half {
  public:
@@ -105,8 +89,8 @@ class Half {
     return column <= text_.size() ? text_.substr(column - 1) : std::string_view();
   }
   bool IsBlank() const { return IsBlankText(text_); }
-  std::string_view Quantity() const { return TrimView(text_.substr(0, kQuantityWidth)); }
-  std::string_view Unit() const { return TrimView(From(kUnitColumn).substr(0, kUnitWidth)); }
+  std::string_view Quantity() const { return TrimView(text_.substr(0, kQuantityColumns)); }
+  std::string_view Unit() const { return TrimView(From(kUnitColumn).substr(0, kUnitColumns)); }
   bool QuantityIsValid() const {
     const std::string_view quantity = Quantity();
     return quantity.empty() || ValidQty(quantity).empty();
@@ -301,7 +285,8 @@ class MealMasterReader {
     // Meal-Master marks its own two-column headings with "MMMMM".
     std::string cut = line;
     if (const std::size_t mark = cut.find("MMMMM"); mark != std::string::npos) cut.erase(mark, 5);
-    const std::string_view columns = ColumnText(cut, expanded_);
+    // Hand-edited files hold tabs where Meal-Master wrote blanks.
+    const std::string_view columns = ExpandTabs(cut, expanded_);
     if (Contains(columns, "----") && TrimView(columns).size() >= kHeadingLength) {
       if (StoreBatch()) heading_ = cut;
       return;
@@ -389,8 +374,7 @@ class MealMasterReader {
 
   bool StoreLine(std::string_view quantity, std::string_view unit, std::string_view ingredient,
                  std::string_view preparation) {
-    if (recipe().ingredients.size() >= static_cast<std::size_t>(kMaxIngredients))
-      return FailTooManyLines();
+    if (!HasRoomForLine(result_)) return Fail();
     StoreIngredientLine(recipe(), quantity, unit, ingredient, preparation);
     return true;
   }
@@ -399,13 +383,10 @@ class MealMasterReader {
   // the end of the file.
   void Complete() {
     if (!EndIngredientBlock()) return;
-    std::optional<DirectionLines> directions = StoreDirectionsText(directions_);
-    if (!directions) {
-      result_.status.directions = ">200lines";
+    if (!StoreImportDirections(directions_, result_)) {
       Fail();
       return;
     }
-    result_.recipe.directions = std::move(*directions);
     recipe().yield = ReadYield(yieldLine_);
     if (auto message = UpdateDevudirezs(recipe(), linkText_))
       result_.messages.push_back(std::move(*message));
@@ -439,8 +420,7 @@ class MealMasterReader {
   }
 
   bool Fail() {
-    result_.outcome = ReadOutcome::kFailed;
-    result_.status.status = kStatusFailed;
+    MarkFailed(result_);
     failed_ = true;
     return false;
   }

@@ -90,4 +90,20 @@ inline std::vector<std::string> CrLfLines(const std::string& text) {
   return lines;
 }
 
+// A recipe of the one ingredient line.
+inline PortableRecipe OneLine(IngredientLine line) {
+  PortableRecipe r;
+  r.recipe.title = "One Line";
+  r.recipe.ingredients = {std::move(line)};
+  return r;
+}
+
+// The ingredient lines a writer made of a recipe with one category line, no
+// directions and no optional lines: from the line after the blank under the
+// categories (or yield) up to the blank before the directions.
+inline std::vector<std::string> IngredientBlock(const std::string& text) {
+  const std::vector<std::string> lines = CrLfLines(text);
+  return std::vector<std::string>(lines.begin() + 6, lines.end() - 4);
+}
+
 }  // namespace mj::test

@@ -5,22 +5,19 @@
 
 #include "transfer/import_lines.h"
 #include "transfer/import_reader.h"
+#include "transfer/recipe_text.h"
 
 namespace mj {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Join(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test::CrLfText;
 
 // Reads the recipe whose start line is the first line of `lines`; `rawLines`
 // gets what the run would keep for the failed-import file.
 ReadResult Read(const Lines& lines, Lines* rawLines = nullptr) {
-  const std::string text = Join(lines);
+  const std::string text = CrLfText(lines);
   std::istringstream in(text);
   ImportLines importLines(in, text.size());
   std::string start;

@@ -17,19 +17,8 @@ std::string WriteGeneric(const PortableRecipe& r, test::ScriptedUi& ui,
   return out;
 }
 
-PortableRecipe OneLine(IngredientLine line) {
-  PortableRecipe r;
-  r.recipe.title = "One Line";
-  r.recipe.ingredients = {std::move(line)};
-  return r;
-}
-
-// Between the categories' blank and the blank before the directions, for a
-// recipe with one category line, no directions and no optional lines.
-Lines IngredientBlock(const std::string& text) {
-  const Lines lines = test::CrLfLines(text);
-  return Lines(lines.begin() + 6, lines.end() - 4);
-}
+using test::IngredientBlock;
+using test::OneLine;
 
 TEST(GenericWriter, WritesTheFullRecipeAsTheGoldenFiles) {
   struct Case {

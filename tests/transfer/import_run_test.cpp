@@ -18,17 +18,14 @@
 #include "support/core_session.h"
 #include "transfer/import_reader.h"
 #include "transfer/import_run.h"
+#include "transfer/recipe_text.h"
 
 namespace mj {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Join(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test::CrLfText;
 
 // A generic recipe of one ingredient line.
 Lines GenericRecipe(const std::string& title, const std::string& categories = "none") {
@@ -64,7 +61,7 @@ class ImportRunTest : public test::CoreSession, public ::testing::Test {
     return run;
   }
   ImportRun Import(const std::string& name, const Lines& lines) {
-    return Import(WriteImportFile(name, Join(lines)));
+    return Import(WriteImportFile(name, CrLfText(lines)));
   }
 
   std::vector<std::string> Titles() {

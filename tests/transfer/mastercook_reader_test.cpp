@@ -9,6 +9,7 @@
 #include "transfer/import_lines.h"
 #include "transfer/import_reader.h"
 #include "transfer/recipe_start.h"
+#include "transfer/recipe_text.h"
 
 namespace mj {
 
@@ -61,11 +62,7 @@ std::vector<Read> ReadAll(const std::string& text) {
   return reads;
 }
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test::CrLfText;
 
 // A recipe file: start line, title, blank, the given head lines (contributor,
 // servings, categories), the column heading, the dash line, then `body`.
@@ -77,7 +74,7 @@ std::string RecipeText(const std::vector<std::string>& body,
   lines.insert(lines.end(), head.begin(), head.end());
   lines.insert(lines.end(), {"", kHeading, kDashLine});
   lines.insert(lines.end(), body.begin(), body.end());
-  return Join(lines);
+  return CrLfText(lines);
 }
 
 // An ingredient line in MasterCook's columns: amount right-aligned in 1-8,
@@ -398,10 +395,10 @@ TEST(MasterCookReader, FailsARecipeAndReadsOnToTheNext) {
                 RecipeText({}, {"Recipe By : Ann", "Serving Size : 4", "Categories : Soups"}),
                 nullptr, ""},
            Case{"no column heading",
-                Join({kStart, "Soup", "", "By: Ann", "Serving Size : 4 Preparation Time :0:30",
-                      "Categories : Soups", ""}),
+                CrLfText({kStart, "Soup", "", "By: Ann", "Serving Size : 4 Preparation Time :0:30",
+                          "Categories : Soups", ""}),
                 nullptr, ""},
-           Case{"cut off in its head", Join({kStart, "Soup", "", "By: Ann"}), nullptr, ""},
+           Case{"cut off in its head", CrLfText({kStart, "Soup", "", "By: Ann"}), nullptr, ""},
        }) {
     const RecipeStatus status = Status("FAILED!", "Soup", c.flag, c.value);
     const std::string good = RecipeText({Ingredient("1", "cup", "rice")});
@@ -410,9 +407,9 @@ TEST(MasterCookReader, FailsARecipeAndReadsOnToTheNext) {
     EXPECT_EQ(reads[0].result.outcome, ReadOutcome::kFailed) << c.name;
     EXPECT_EQ(reads[0].result.status, status) << c.name;
     EXPECT_EQ(reads[0].result.recipe, PortableRecipe{}) << c.name;
-    EXPECT_EQ(Join(reads[0].raw), c.recipe + "trailing note\r\n") << c.name;
+    EXPECT_EQ(CrLfText(reads[0].raw), c.recipe + "trailing note\r\n") << c.name;
     EXPECT_EQ(reads[1].result.outcome, ReadOutcome::kRecipe) << c.name;
-    EXPECT_EQ(Join(reads[1].raw), good) << c.name;
+    EXPECT_EQ(CrLfText(reads[1].raw), good) << c.name;
   }
 }
 
@@ -442,8 +439,8 @@ TEST(MasterCookReader, StopsAtTheNextRecipeStart) {
                 ReadOutcome::kRecipe, 1},
            Case{"in the ingredients", RecipeText({Ingredient("1", "cup", "rice")}),
                 ReadOutcome::kRecipe, 1},
-           Case{"before the title", Join({kStart, "", ""}), ReadOutcome::kNoRecipe, 0},
-           Case{"in the head", Join({kStart, "Soup", "", "By: Ann"}), ReadOutcome::kFailed, 0},
+           Case{"before the title", CrLfText({kStart, "", ""}), ReadOutcome::kNoRecipe, 0},
+           Case{"in the head", CrLfText({kStart, "Soup", "", "By: Ann"}), ReadOutcome::kFailed, 0},
        }) {
     std::istringstream in(c.text + mealMaster + "\r\nmore\r\n");
     ImportLines lines(in);

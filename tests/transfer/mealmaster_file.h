@@ -11,6 +11,7 @@
 #include "transfer/import_lines.h"
 #include "transfer/import_reader.h"
 #include "transfer/recipe_start.h"
+#include "transfer/recipe_text.h"
 
 namespace mj::test {
 
@@ -32,12 +33,6 @@ inline std::string MmMore(std::string_view text) {
 inline std::string MmPair(std::string left, std::string_view right) {
   left.resize(41, ' ');
   return left.append(right);
-}
-
-inline std::string CrLfLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text.append(line).append("\r\n");
-  return text;
 }
 
 // What one call of the reader gave, with the raw lines the failed-import

@@ -11,7 +11,7 @@
 namespace mj {
 namespace {
 
-using test::CrLfLines;
+using test::CrLfText;
 using test::MmHalf;
 using test::MmMore;
 using test::MmPair;
@@ -28,7 +28,7 @@ std::string MmRecipe(const std::vector<std::string>& body, const std::string& ti
       ""};
   lines.insert(lines.end(), body.begin(), body.end());
   lines.push_back(endLine);
-  return CrLfLines(lines);
+  return CrLfText(lines);
 }
 
 ReadResult ReadOne(const std::string& text, ImportSettings settings = {}) {
@@ -226,7 +226,7 @@ TEST(MealMasterReader, ReadsTheHeadLinesAsTheyStand) {
            Case{"", "", {}, ""},
        }) {
     const ReadResult r = ReadOne(
-        CrLfLines({kStart, "Title: Stew", c.categoriesLine, c.yieldLine, "", "  Cook.", "MMMMM"}));
+        CrLfText({kStart, "Title: Stew", c.categoriesLine, c.yieldLine, "", "  Cook.", "MMMMM"}));
     EXPECT_EQ(r.recipe.categories, c.categories) << c.categoriesLine;
     EXPECT_EQ(r.recipe.recipe.yield, c.yield) << c.yieldLine;
     EXPECT_EQ(r.recipe.recipe.title, "Stew");
@@ -329,7 +329,7 @@ TEST(MealMasterReader, FailedRecipeTextRunsToItsEndLine) {
   // The bad title fails the recipe; its text up to its end line goes to the
   // failed-import file, and the title after that end line is read as the
   // next recipe although no start line precedes it.
-  const std::string text = CrLfLines({
+  const std::string text = CrLfText({
       kStart,
       "Title: Bad\t\t\t\ttitle",
       " Categories: Pies",
@@ -360,8 +360,8 @@ TEST(MealMasterReader, FailedRecipeTextRunsToItsEndLine) {
 TEST(MealMasterReader, FailedRecipeWithoutEndLineRunsToTheNextStartLine) {
   // Without an end line, a title in the failed recipe's text is no recipe.
   const std::string text =
-      CrLfLines({kStart, "Title: Bad\t\t\t\ttitle", "", "", MmHalf("1", "", "Egg"), "",
-                 "Title: Not this one", "  still the failed recipe"}) +
+      CrLfText({kStart, "Title: Bad\t\t\t\ttitle", "", "", MmHalf("1", "", "Egg"), "",
+                "Title: Not this one", "  still the failed recipe"}) +
       MmRecipe({MmHalf("1", "", "Egg")}, "Next");
   const std::vector<MmRead> reads = ReadMealMasterText(text);
   ASSERT_EQ(reads.size(), 2u);
@@ -372,8 +372,8 @@ TEST(MealMasterReader, FailedRecipeWithoutEndLineRunsToTheNextStartLine) {
 }
 
 TEST(MealMasterReader, RecipeFailedAtTheNextStartLineLeavesThatLineToTheNextRecipe) {
-  const std::string text = CrLfLines({kStart, "Title: One", "", "", "      2 c", kStart,
-                                      "Title: Two", "", "", MmHalf("1", "", "Egg"), "MMMMM"});
+  const std::string text = CrLfText({kStart, "Title: One", "", "", "      2 c", kStart,
+                                     "Title: Two", "", "", MmHalf("1", "", "Egg"), "MMMMM"});
   const std::vector<MmRead> reads = ReadMealMasterText(text);
   ASSERT_EQ(reads.size(), 2u);
   EXPECT_EQ(reads[0].result.status.directions, " none    ");
@@ -393,8 +393,8 @@ TEST(MealMasterReader, NextStartLineEndsARecipeWithoutEndLine) {
            Case{"generic", "@@@@@ Marjolet Export Format", false},
        }) {
     const std::string text =
-        CrLfLines({kStart, "Title: First", "", "", MmHalf("1", "", "Egg"), "", "  Beat it.",
-                   c.nextStart, "", "Title: Second", "", "", MmHalf("2", "", "Eggs"), "MMMMM"});
+        CrLfText({kStart, "Title: First", "", "", MmHalf("1", "", "Egg"), "", "  Beat it.",
+                  c.nextStart, "", "Title: Second", "", "", MmHalf("2", "", "Eggs"), "MMMMM"});
     const std::vector<MmRead> reads = ReadMealMasterText(text);
     ASSERT_EQ(reads.size(), c.meal ? 2u : 1u) << c.name;
     const ReadResult& first = reads[0].result;
@@ -410,7 +410,7 @@ TEST(MealMasterReader, NextStartLineEndsARecipeWithoutEndLine) {
 
 TEST(MealMasterReader, StartLineWithoutTitleGivesNoRecipe) {
   const std::vector<MmRead> reads = ReadMealMasterText(
-      CrLfLines({kStart, "some text", kStart, "", "Title: Real", "", "", "-----"}) + kStart +
+      CrLfText({kStart, "some text", kStart, "", "Title: Real", "", "", "-----"}) + kStart +
       "\r\n  no title follows");
   ASSERT_EQ(reads.size(), 3u);
   EXPECT_EQ(reads[0].result.outcome, ReadOutcome::kNoRecipe);
@@ -428,17 +428,17 @@ TEST(MealMasterReader, TruncatedRecipeKeepsWhatWasRead) {
   };
   for (const Case& c : {
            Case{"in the ingredients",
-                CrLfLines({kStart, "Title: Cut", "", "", MmHalf("1", "", "Egg")}),
+                CrLfText({kStart, "Title: Cut", "", "", MmHalf("1", "", "Egg")}),
                 {"egg"},
                 ""},
            Case{"in the directions, last line without line end",
-                CrLfLines({kStart, "Title: Cut", "", "", MmHalf("1", "", "Egg"), "", "  Beat."}) +
+                CrLfText({kStart, "Title: Cut", "", "", MmHalf("1", "", "Egg"), "", "  Beat."}) +
                     "  Fry.",
                 {"egg"},
                 "Beat.\r\nFry.\r\n"},
            Case{"after the title", kStart + "\r\nTitle: Cut", {"no ingredients"}, ""},
            Case{"DOS end-of-file mark",
-                CrLfLines({kStart, "Title: Cut", "", "", "  Beat."}) + "\x1A",
+                CrLfText({kStart, "Title: Cut", "", "", "  Beat."}) + "\x1A",
                 {"no ingredients"},
                 "Beat.\r\n\r\n"},
        }) {

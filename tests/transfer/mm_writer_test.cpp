@@ -16,20 +16,8 @@ std::string WriteMM(const PortableRecipe& r, test::ScriptedUi& ui, const ExportS
   return out;
 }
 
-// A recipe of the one ingredient line.
-PortableRecipe OneLine(IngredientLine line) {
-  PortableRecipe r;
-  r.recipe.title = "One Line";
-  r.recipe.ingredients = {std::move(line)};
-  return r;
-}
-
-// The ingredient lines the writer made of the recipe's lines: from the
-// line after the yield's blank up to the blank before the directions.
-Lines IngredientBlock(const std::string& text) {
-  const Lines lines = test::CrLfLines(text);
-  return Lines(lines.begin() + 6, lines.end() - 4);
-}
+using test::IngredientBlock;
+using test::OneLine;
 
 TEST(MealMasterWriter, WritesTheFullRecipeAsTheGoldenFile) {
   test::ScriptedUi ui;
