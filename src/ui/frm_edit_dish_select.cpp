@@ -21,6 +21,7 @@
 #include "transfer/transfer_queue.h"
 #include "ui/child_window.h"
 #include "ui/frm_copy_dish.h"
+#include "ui/frm_edit_as_text.h"
 #include "ui/frm_edit_dish.h"
 #include "ui/frm_full_view_dish.h"
 #include "ui/frm_keyword_search.h"
@@ -53,7 +54,7 @@ constexpr ListTool kTools[] = {
     {"ID_Delete", "Delete", "Delete the selected recipes", true},
     {"ID_Print", "Print", "Print the selected recipes", false},
     {"ID_Assign", "Categories", "Categories of the selected recipe", true},
-    {"ID_Editor", "Editor", "Send the selected recipes to the text editor", false},
+    {"ID_Editor", "Editor", "Send the selected recipes to the text editor", true},
     {"ID_Move", "Move", "Move the selected recipes to another cookbook", true},
 };
 
@@ -139,6 +140,9 @@ void frmEditDishSelect::runTool(const QString& id) {
     assignSelected();
   } else if (id == QLatin1String("ID_Move")) {
     moveSelected();
+  } else if (id == QLatin1String("ID_Editor")) {
+    RunTextEditorCommand(ctx_, this,
+                         [this](QWidget* window) { emit childWindowRequested(window); });
   } else {
     ctx_.ui.Message("/" + ToCore(id) + "/" + std::string(kBreak) +
                     "Problem evaluating button command.");

@@ -111,9 +111,17 @@ void TestFrmEditDishSelect::toolbarRunsOnlyWhatIsBuilt() {
   QStringList enabled, disabled;
   for (QAction* tool : bar->actions())
     (tool->isEnabled() ? enabled : disabled) << tool->objectName();
-  QCOMPARE(enabled,
-           QStringList({"ID_New", "ID_Open", "ID_Save", "ID_Delete", "ID_Assign", "ID_Move"}));
-  QCOMPARE(disabled, QStringList({"ID_Print", "ID_Editor"}));
+  QCOMPARE(enabled, QStringList({"ID_New", "ID_Open", "ID_Save", "ID_Delete", "ID_Assign",
+                                 "ID_Editor", "ID_Move"}));
+  QCOMPARE(disabled, QStringList({"ID_Print"}));
+
+  // The selected recipes go to the edit-as-text choice window.
+  Select({0, 1});
+  window_->runTool("ID_Editor");
+  QVERIFY(!children_.empty());
+  QCOMPARE(children_.back()->objectName(), QString("frmEditAsText"));
+  QVERIFY(
+      children_.back()->findChild<QLabel*>("lblPrompt")->text().startsWith("You have 2 recipe"));
   window_->runTool("ID_Bogus");
   QCOMPARE(book_->ui.MessageTexts().back(),
            std::string("/ID_Bogus/\r\rProblem evaluating button command."));
