@@ -21,17 +21,24 @@ std::string EstablishError(int number) {
   return "Error " + std::to_string(number) + " trying to establish Print-To file.";
 }
 
+// The file a print goes to: a save dialog for a name that may not exist yet.
+FileDialogResult ChooseOutputFile(Ui& ui, const std::string& title, const std::string& folder,
+                                  const std::string& extension, const std::string& filterText) {
+  FileDialogRequest request;
+  request.title = title;
+  request.folder = folder;
+  request.filter = filterText + " (*." + extension + ")|*." + extension;
+  request.defaultExtension = extension;
+  request.presetName = "*." + extension;
+  request.save = true;
+  return ui.ChooseFile(request);
+}
+
 }  // namespace
 
 bool PrintEngine::OpenPrintFile(const std::string& cookbookPath) {
-  FileDialogRequest request;
-  request.title = "Specify File for Print";
-  request.folder = StartFolder(lastPrintFile_, cookbookPath);
-  request.filter = "text file (*.txt)|*.txt";
-  request.defaultExtension = "txt";
-  request.presetName = "*.txt";
-  request.save = true;
-  const FileDialogResult chosen = ui_.ChooseFile(request);
+  const FileDialogResult chosen = ChooseOutputFile(
+      ui_, "Specify File for Print", StartFolder(lastPrintFile_, cookbookPath), "txt", "text file");
   if (chosen.cancelled) return false;
   return OpenPrintFileAt(chosen.name);
 }
@@ -75,14 +82,9 @@ bool PrintEngine::FinishPrintFile() {
 
 bool PrintEngine::ChoosePdfFile(const std::string& cookbookPath) {
   if (printer_ == nullptr) return false;
-  FileDialogRequest request;
-  request.title = "Specify PDF File for Print";
-  request.folder = StartFolder(lastPdfFile_, cookbookPath);
-  request.filter = "PDF file (*.pdf)|*.pdf";
-  request.defaultExtension = "pdf";
-  request.presetName = "*.pdf";
-  request.save = true;
-  const FileDialogResult chosen = ui_.ChooseFile(request);
+  const FileDialogResult chosen =
+      ChooseOutputFile(ui_, "Specify PDF File for Print", StartFolder(lastPdfFile_, cookbookPath),
+                       "pdf", "PDF file");
   if (chosen.cancelled) return false;
   lastPdfFile_ = chosen.name;
   printer_->SetPdfFile(chosen.name);

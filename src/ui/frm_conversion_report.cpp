@@ -23,12 +23,6 @@ namespace {
 
 constexpr const char* kWindowName = "frmConversionReport";
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
 bool HoldsText(const std::string& path) {
   std::error_code error;
   return std::filesystem::file_size(path, error) > 0 && !error;

@@ -28,12 +28,6 @@ namespace {
 
 constexpr const char* kWindowName = "frmImportStatus";
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
 }  // namespace
 
 frmImportStatus::frmImportStatus(Context& ctx, const std::string& source, PrintEngine* printEngine,

@@ -1,5 +1,6 @@
 #pragma once
-// A push button carrying the name tests and the Edit menu find it by.
+// Push buttons and labels carrying the names tests and the Edit menu find them by.
+#include <QLabel>
 #include <QPushButton>
 
 namespace mj {
@@ -10,6 +11,13 @@ inline QPushButton* AddButton(QWidget* parent, const char* name, const char* cap
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
+}
+
+// A label tests find by its name.
+inline QLabel* AddLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
 }
 
 }  // namespace mj
