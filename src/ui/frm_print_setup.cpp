@@ -17,6 +17,7 @@
 #include "print/print_engine.h"
 #include "ui/child_window.h"
 #include "ui/named_button.h"
+#include "ui/qt_print_device.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -24,14 +25,6 @@ namespace {
 
 // The sample of the font stands at most 1455 twips high.
 constexpr int kSampleTwips = 1455;
-
-QFont ToQFont(const PrintFont& font) {
-  QFont q(FromCore(font.name));
-  q.setPointSizeF(font.size);
-  q.setBold(font.bold);
-  q.setItalic(font.italic);
-  return q;
-}
 
 std::optional<PrintFont> FontDialog(const PrintFont& current, QWidget* parent) {
   bool chosen = false;

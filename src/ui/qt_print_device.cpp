@@ -22,6 +22,8 @@ QString Text(std::string_view core) {
   return QString::fromStdString(Cp1252ToUtf8(core));
 }
 
+}  // namespace
+
 QFont ToQFont(const PrintFont& font) {
   QFont q(Text(font.name));
   q.setPointSizeF(font.size);
@@ -29,8 +31,6 @@ QFont ToQFont(const PrintFont& font) {
   q.setItalic(font.italic);
   return q;
 }
-
-}  // namespace
 
 QtPrintDevice::QtPrintDevice(const std::string& fallbackPdf) : printer_(QPrinter::HighResolution) {
   if (QPrinterInfo::availablePrinters().isEmpty()) SetPdfFile(fallbackPdf);

@@ -16,6 +16,9 @@
 
 namespace mj {
 
+// The Qt font of a printer font (name, size, bold, italic).
+QFont ToQFont(const PrintFont& font);
+
 class QtPrintDevice : public PrintDevice {
  public:
   // The system's default printer when there is one, else the PDF file.

@@ -77,6 +77,9 @@ class TestFrmEditDish : public QObject {
   // The sample cookbook of `count` recipes with the editor on recipe
   // `row` + 1 of the all-recipes list (a new recipe for row -1).
   frmEditDish& Open(int count, int row);
+  // The recipe list window over a sample cookbook of three recipes; the
+  // windows it opens are kept in children_.
+  QListWidget* OpenRecipeList();
   void Entry(const char* qty, const char* unit, const char* ingredient, const char* prep = "");
   void Click(const char* name) { Control<QPushButton>(editor_.get(), name)->click(); }
   QLineEdit* Field(const char* name) { return Control<QLineEdit>(editor_.get(), name); }
@@ -105,6 +108,17 @@ void TestFrmEditDish::cleanup() {
   children_.clear();
   list_.reset();
   book_.reset();
+}
+
+QListWidget* TestFrmEditDish::OpenRecipeList() {
+  book_ = std::make_unique<test::SampleCookbook>(3);
+  book_->state.settings.Set("AddItems", "no");
+  list_ = std::make_unique<frmEditDishSelect>(book_->ctx);
+  connect(list_.get(), &frmEditDishSelect::childWindowRequested, this, [this](QWidget* child) {
+    children_.emplace_back(child);
+    child->show();
+  });
+  return Control<QListWidget>(list_.get(), "lstRecipes");
 }
 
 frmEditDish& TestFrmEditDish::Open(int count, int row) {
@@ -522,14 +536,7 @@ void TestFrmEditDish::spellCheckCorrectsTheRecipe() {
 }
 
 void TestFrmEditDish::recipeListOpensTheEditorOrTheFullView() {
-  book_ = std::make_unique<test::SampleCookbook>(3);
-  book_->state.settings.Set("AddItems", "no");
-  list_ = std::make_unique<frmEditDishSelect>(book_->ctx);
-  connect(list_.get(), &frmEditDishSelect::childWindowRequested, this, [this](QWidget* child) {
-    children_.emplace_back(child);
-    child->show();
-  });
-  auto* recipes = Control<QListWidget>(list_.get(), "lstRecipes");
+  QListWidget* recipes = OpenRecipeList();
   recipes->item(1)->setSelected(true);
   Control<QAction>(list_.get(), "ID_Open")->trigger();
   frmEditDish* editor = Child<frmEditDish>();
@@ -557,14 +564,7 @@ void TestFrmEditDish::recipeListOpensTheEditorOrTheFullView() {
 // A delete renumbers the recipes: the editor deals with its changes and
 // closes before, so that it never saves over another recipe's number.
 void TestFrmEditDish::deletingFromTheListClosesTheEditorFirst() {
-  book_ = std::make_unique<test::SampleCookbook>(3);
-  book_->state.settings.Set("AddItems", "no");
-  list_ = std::make_unique<frmEditDishSelect>(book_->ctx);
-  connect(list_.get(), &frmEditDishSelect::childWindowRequested, this, [this](QWidget* child) {
-    children_.emplace_back(child);
-    child->show();
-  });
-  auto* recipes = Control<QListWidget>(list_.get(), "lstRecipes");
+  QListWidget* recipes = OpenRecipeList();
   recipes->item(2)->setSelected(true);
   Control<QAction>(list_.get(), "ID_Open")->trigger();
   frmEditDish* editor = Child<frmEditDish>();
