@@ -62,10 +62,11 @@ QPushButton* AddButton(QVBoxLayout* layout, const char* name, const char* captio
 }  // namespace
 
 frmBrowseGIF::frmBrowseGIF(Context& ctx, int recipeNumber, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), recipe_(recipeNumber) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      recipe_(recipeNumber) {
   setWindowTitle("Select Image for Recipe");
-  ctx_.state.openWindows.insert(kWindowName);
 
   picImage_ = new QLabel(this);
   picImage_->setObjectName("picImage");
@@ -105,10 +106,6 @@ frmBrowseGIF::frmBrowseGIF(Context& ctx, int recipeNumber, QWidget* parent)
                   ? ExtractImage(ctx_.state.cookbook.paths.ima, MT[i], ctx_.ui)
                   : std::string());
   SetPending(false);
-}
-
-frmBrowseGIF::~frmBrowseGIF() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmBrowseGIF::ShowPicture(const std::string& file) {

@@ -8,16 +8,17 @@
 class QLabel;
 class QPushButton;
 
+#include "ui/open_window_mark.h"
+
 namespace mj {
 
 struct Context;
 
-class frmBrowseGIF : public QWidget {
+class frmBrowseGIF : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   frmBrowseGIF(Context& ctx, int recipeNumber, QWidget* parent = nullptr);
-  ~frmBrowseGIF() override;
 
  private:
   void Browse();

@@ -33,10 +33,9 @@ const char kAssignModeTip[] = "Toggle assign mode (click a recipe to assign or u
 
 }  // namespace
 
-frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  setObjectName(kWindowName);
+frmCategories::frmCategories(Context& ctx, QWidget* parent)
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx) {
   setWindowTitle("Assign Recipes To Categories");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* lblCategories = new QLabel("Categories:", this);
   lblCategories->setObjectName("lblCategories");
@@ -120,7 +119,6 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent) : QWidget(parent), c
 frmCategories::~frmCategories() {
   // The search works in this window's range and applies its results here.
   if (search_) CloseChildWindow(search_);
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmCategories::cookbookOpened() {

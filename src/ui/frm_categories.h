@@ -11,6 +11,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+#include "ui/open_window_mark.h"
+
 namespace mj {
 
 struct Context;
@@ -19,7 +21,7 @@ class frmKeyWordSearch;
 class frmViewRecipe;
 class RecipeRangeChooser;
 
-class frmCategories : public QWidget {
+class frmCategories : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:

@@ -24,10 +24,11 @@ constexpr const char* kWindowName = "frmCBSrch";
 }  // namespace
 
 frmCBSrch::frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), apply_(std::move(apply)) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      apply_(std::move(apply)) {
   setWindowTitle("Search Results");
-  ctx_.state.openWindows.insert(kWindowName);
 
   lstResults_ = new RecipeLineList(
       {"lstResults", "lblCount", "lblPage", "cmdPageBack", "cmdPageForward"}, this);
@@ -64,10 +65,6 @@ frmCBSrch::frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent)
   connect(cmdTag, &QPushButton::clicked, this, &frmCBSrch::tagSelected);
   connect(cmdRemove, &QPushButton::clicked, this, &frmCBSrch::removeSelected);
   connect(cmdApply, &QPushButton::clicked, this, &frmCBSrch::applySelected);
-}
-
-frmCBSrch::~frmCBSrch() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmCBSrch::showResults(std::vector<std::string> lines) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "find/recipe_list.h"
+#include "ui/open_window_mark.h"
 
 class QPushButton;
 
@@ -21,12 +22,11 @@ class RecipeLineList;
 // none.
 using ApplyResults = std::function<void(const std::vector<std::string>& lines)>;
 
-class frmCBSrch : public QWidget {
+class frmCBSrch : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent = nullptr);
-  ~frmCBSrch() override;
 
   // The result lines of a new search, shown from the first 1000.
   void showResults(std::vector<std::string> lines);

@@ -41,10 +41,11 @@ std::string RgbValueFromColor(const QColor& color) {
 }
 
 frmColors::frmColors(Context& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), colors_(ctx.state.colors) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      colors_(ctx.state.colors) {
   setWindowTitle("Window Background Colors");
-  ctx_.state.openWindows.insert(kWindowName);
   chooseColor_ = [this](const QColor& current) -> std::optional<QColor> {
     const QColor chosen = QColorDialog::getColor(current, this, "Background Color");
     if (!chosen.isValid()) return std::nullopt;
@@ -84,10 +85,6 @@ frmColors::frmColors(Context& ctx, QWidget* parent)
 
   FillList();
   lstColors_->setCurrentRow(0);
-}
-
-frmColors::~frmColors() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmColors::FillList() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/colors.h"
+#include "ui/open_window_mark.h"
 
 class QListWidget;
 class QPushButton;
@@ -21,7 +22,7 @@ struct Context;
 QColor ColorFromRgbValue(const std::string& value);
 std::string RgbValueFromColor(const QColor& color);
 
-class frmColors : public QWidget {
+class frmColors : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
@@ -29,7 +30,6 @@ class frmColors : public QWidget {
   using ColorChooser = std::function<std::optional<QColor>(const QColor& current)>;
 
   frmColors(Context& ctx, QWidget* parent = nullptr);
-  ~frmColors() override;
   // The colour dialog; tests put a scripted one in its place.
   void setColorChooser(ColorChooser chooser) { chooseColor_ = std::move(chooser); }
 

@@ -32,10 +32,12 @@ bool HoldsText(const std::string& path) {
 
 frmConversionReport::frmConversionReport(Context& ctx, ImportRun run, PrintEngine* printEngine,
                                          QWidget* parent)
-    : QWidget(parent), ctx_(ctx), run_(std::move(run)), printEngine_(printEngine) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      run_(std::move(run)),
+      printEngine_(printEngine) {
   setWindowTitle("Recipe Conversion Report");
-  ctx_.state.openWindows.insert(kWindowName);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
   auto* files = new QGridLayout;
@@ -105,10 +107,6 @@ frmConversionReport::frmConversionReport(Context& ctx, ImportRun run, PrintEngin
   layout->addWidget(lstRecipes_, 1);
   layout->addLayout(buttons);
   ShowList();
-}
-
-frmConversionReport::~frmConversionReport() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 bool frmConversionReport::FailedListShown() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "transfer/import_run.h"
+#include "ui/open_window_mark.h"
 
 class QLabel;
 class QListWidget;
@@ -18,14 +19,13 @@ namespace mj {
 struct Context;
 class PrintEngine;
 
-class frmConversionReport : public QWidget {
+class frmConversionReport : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   // `printEngine` may be null: "&Print" is then disabled.
   frmConversionReport(Context& ctx, ImportRun run, PrintEngine* printEngine,
                       QWidget* parent = nullptr);
-  ~frmConversionReport() override;
 
  private:
   bool FailedListShown() const;

@@ -23,10 +23,12 @@ constexpr int kListWidth = 480;
 }  // namespace
 
 frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), role_(role), folder_(CookbookBrowserFolder(ctx.state)) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      role_(role),
+      folder_(CookbookBrowserFolder(ctx.state)) {
   setWindowTitle(Creating() ? "Enter New Cookbook Filename and Notes" : "Select Cookbook to Open");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* lblFolder = new QLabel(FromPath(folder_), this);
   lblFolder->setObjectName("lblFolder");
@@ -83,10 +85,6 @@ frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidge
     ProposeName();
     txtNote_->setText(FromCore(NewCookbookNote(ctx_.clock.Now(), true)));
   }
-}
-
-frmCookbookBrowser::~frmCookbookBrowser() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmCookbookBrowser::FillList() {

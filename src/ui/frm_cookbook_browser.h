@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/cookbook_browser.h"
+#include "ui/open_window_mark.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,13 +19,12 @@ namespace mj {
 
 struct Context;
 
-class frmCookbookBrowser : public QWidget {
+class frmCookbookBrowser : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   // `role`: "newCB" or "openCB".
   frmCookbookBrowser(Context& ctx, const QString& role, QWidget* parent = nullptr);
-  ~frmCookbookBrowser() override;
 
  private:
   bool Creating() const { return role_ == QLatin1String("newCB"); }

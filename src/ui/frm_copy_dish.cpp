@@ -24,10 +24,12 @@ constexpr int kNameWidth = 60;
 }  // namespace
 
 frmCopyDish::frmCopyDish(Context& ctx, int J, bool tagged, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), J_(J), tagged_(tagged) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      J_(J),
+      tagged_(tagged) {
   setWindowTitle("Copy a Recipe");
-  ctx_.state.openWindows.insert(kWindowName);
 
   const RecipeTable& RT = ctx_.state.cookbook.tables.RT;
   const bool known = J >= 1 && static_cast<std::size_t>(J) <= RT.size();
@@ -62,10 +64,6 @@ frmCopyDish::frmCopyDish(Context& ctx, int J, bool tagged, QWidget* parent)
   connect(cmdOK, &QPushButton::clicked, this, &frmCopyDish::copy);
   connect(txtName_, &QLineEdit::returnPressed, this, &frmCopyDish::copy);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
-}
-
-frmCopyDish::~frmCopyDish() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 // A refused name leaves the window open for another.

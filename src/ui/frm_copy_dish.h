@@ -5,18 +5,19 @@
 
 class QLineEdit;
 
+#include "ui/open_window_mark.h"
+
 namespace mj {
 
 struct Context;
 
-class frmCopyDish : public QWidget {
+class frmCopyDish : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   // Copies recipe J of the open cookbook; the copy is tagged when the list
   // it comes from shows the tagged recipes.
   frmCopyDish(Context& ctx, int J, bool tagged, QWidget* parent = nullptr);
-  ~frmCopyDish() override;
 
   int recipe() const { return J_; }
 

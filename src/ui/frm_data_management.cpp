@@ -50,10 +50,9 @@ void AddTools(QWidget* parent, QGridLayout* grid, const std::vector<Tool>& tools
 
 }  // namespace
 
-frmDataManagement::frmDataManagement(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  setObjectName(kWindowName);
+frmDataManagement::frmDataManagement(Context& ctx, QWidget* parent)
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx) {
   setWindowTitle("Data Management Tools");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName("tabDataManagement");
@@ -61,10 +60,6 @@ frmDataManagement::frmDataManagement(Context& ctx, QWidget* parent) : QWidget(pa
   tabs->addTab(NutritionTab(), "&Nutrition");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
-}
-
-frmDataManagement::~frmDataManagement() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 QWidget* frmDataManagement::CookbooksTab() {

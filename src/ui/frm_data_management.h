@@ -4,16 +4,17 @@
 // folder.
 #include <QWidget>
 
+#include "ui/open_window_mark.h"
+
 namespace mj {
 
 struct Context;
 
-class frmDataManagement : public QWidget {
+class frmDataManagement : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   frmDataManagement(Context& ctx, QWidget* parent = nullptr);
-  ~frmDataManagement() override;
 
  private:
   QWidget* CookbooksTab();

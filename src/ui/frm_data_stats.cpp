@@ -46,10 +46,11 @@ void frmDataStats::ShowCounts() {
 }
 
 frmDataStats::frmDataStats(Context& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), tips_(ReadTipCycle(ctx)) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      tips_(ReadTipCycle(ctx)) {
   setWindowTitle("MJT Data Stats");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* numbers = new QFormLayout;
   for (const auto& count : Counts()) {
@@ -90,10 +91,6 @@ frmDataStats::frmDataStats(Context& ctx, QWidget* parent)
     ShowTip();
   });
   ShowTip();
-}
-
-frmDataStats::~frmDataStats() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmDataStats::ShowTip() {

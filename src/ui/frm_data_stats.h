@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/tips.h"
+#include "ui/open_window_mark.h"
 
 class QLabel;
 
@@ -12,12 +13,11 @@ namespace mj {
 
 struct Context;
 
-class frmDataStats : public QWidget {
+class frmDataStats : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   frmDataStats(Context& ctx, QWidget* parent = nullptr);
-  ~frmDataStats() override;
   // Shows the counts held in memory now.
   void ShowCounts();
 

@@ -25,10 +25,12 @@ constexpr int kShownLines = 20;
 }  // namespace
 
 frmDirections::frmDirections(Context& ctx, EditorSession& session, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), session_(&session), speller_(ctx.ui, this) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      session_(&session),
+      speller_(ctx.ui, this) {
   setWindowTitle("Directions");
-  ctx_.state.openWindows.insert(kWindowName);
 
   txtDirections_ = new QPlainTextEdit(this);
   txtDirections_->setObjectName("txtDirections");
@@ -60,10 +62,6 @@ frmDirections::frmDirections(Context& ctx, EditorSession& session, QWidget* pare
   connect(cmdSpell, &QPushButton::clicked, this, &frmDirections::spell);
   connect(cmdOK, &QPushButton::clicked, this, &frmDirections::ok);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
-}
-
-frmDirections::~frmDirections() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmDirections::showSessionText() {

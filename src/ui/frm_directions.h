@@ -4,6 +4,7 @@
 // stores it into the recipe being edited.
 #include <QWidget>
 
+#include "ui/open_window_mark.h"
 #include "ui/speller.h"
 
 class QCloseEvent;
@@ -14,14 +15,13 @@ namespace mj {
 struct Context;
 struct EditorSession;
 
-class frmDirections : public QWidget {
+class frmDirections : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   // Works on the editor's session, which must outlive the window or be
   // forgotten first.
   frmDirections(Context& ctx, EditorSession& session, QWidget* parent = nullptr);
-  ~frmDirections() override;
 
   // Shows the session's text again (the editor's spell check corrected it).
   void showSessionText();

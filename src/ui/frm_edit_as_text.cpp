@@ -34,10 +34,11 @@ bool IsRecipeListWindow(const QWidget* window) {
 }  // namespace
 
 frmEditAsText::frmEditAsText(Context& ctx, const std::vector<std::string>& lines, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), entries_(EntriesOfSelectedLines(ctx.state, lines)) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      entries_(EntriesOfSelectedLines(ctx.state, lines)) {
   setWindowTitle("Edit as Text");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* lblPrompt = new QLabel(FromCore(EditAsTextPrompt(static_cast<int>(lines.size()))), this);
   lblPrompt->setObjectName("lblPrompt");
@@ -59,10 +60,6 @@ frmEditAsText::frmEditAsText(Context& ctx, const std::vector<std::string>& lines
   connect(cmdGeneric, &QPushButton::clicked, this, [this] { convert(TextFormat::kGeneric); });
   connect(cmdBlank, &QPushButton::clicked, this, &frmEditAsText::openBlank);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
-}
-
-frmEditAsText::~frmEditAsText() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 // After a failure the window stays, so another choice can be made.

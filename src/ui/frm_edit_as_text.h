@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "transfer/transfer_engine.h"
+#include "ui/open_window_mark.h"
 
 namespace mj {
 
 struct Context;
 
-class frmEditAsText : public QWidget {
+class frmEditAsText : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   // `lines`: the recipe-list lines selected in the window the command came
   // from (the open cookbook's recipes, or search results).
   frmEditAsText(Context& ctx, const std::vector<std::string>& lines, QWidget* parent = nullptr);
-  ~frmEditAsText() override;
 
  private:
   void convert(TextFormat format);

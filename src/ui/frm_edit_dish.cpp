@@ -80,13 +80,12 @@ std::size_t ListLineWidth() {
 
 frmEditDish::frmEditDish(Context& ctx, QWidget* parent)
     : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
       ctx_(ctx),
       session_(EditorSession::ForNewRecipe(ctx.state.cookbook.NumRecipe)),
       cookbook_(ctx.state.cookbook.paths.qkf),
       speller_(ctx.ui, this) {
-  setObjectName(kWindowName);
   setWindowTitle("Edit Recipe (Dish)");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* menus = new QMenuBar(this);
   QAction* mnuPrint = menus->addAction("&Print");
@@ -128,7 +127,6 @@ frmEditDish::~frmEditDish() {
     directions_->forgetSession();
     CloseChildWindow(directions_);
   }
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 QWidget* frmEditDish::buildFields() {

@@ -14,6 +14,7 @@
 
 #include "recipe/editor_list.h"
 #include "recipe/editor_session.h"
+#include "ui/open_window_mark.h"
 #include "ui/speller.h"
 
 class QCloseEvent;
@@ -32,7 +33,7 @@ class frmDirections;
 class frmFullViewDish;
 class frmShowCats;
 
-class frmEditDish : public QWidget {
+class frmEditDish : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:

@@ -66,10 +66,9 @@ QString CookbookCaption(const CookbookPaths& paths) {
 
 }  // namespace
 
-frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  setObjectName(kWindowName);
+frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent)
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx) {
   setWindowTitle("Select Recipe to Edit");
-  ctx_.state.openWindows.insert(kWindowName);
 
   ranges_ = new RecipeRangeChooser(this);
   cmdTag_ = new QPushButton("&Tag", this);
@@ -108,7 +107,6 @@ frmEditDishSelect::frmEditDishSelect(Context& ctx, QWidget* parent) : QWidget(pa
 frmEditDishSelect::~frmEditDishSelect() {
   // The search works in this list's range.
   if (search_) CloseChildWindow(search_);
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmEditDishSelect::cookbookOpened() {

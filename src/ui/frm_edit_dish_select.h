@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 
+#include "ui/open_window_mark.h"
+
 namespace mj {
 
 struct Context;
@@ -22,7 +24,7 @@ class frmFullViewDish;
 class frmKeyWordSearch;
 class frmShowCats;
 
-class frmEditDishSelect : public QWidget {
+class frmEditDishSelect : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:

@@ -43,11 +43,12 @@ const WindowInfo& WindowOf(DroplistKind kind) {
 }  // namespace
 
 frmEditDroplist::frmEditDroplist(Context& ctx, DroplistKind kind, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), editor_(kind, ctx.state.droplists.Of(kind)) {
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, WindowOf(kind).name),
+      ctx_(ctx),
+      editor_(kind, ctx.state.droplists.Of(kind)) {
   const WindowInfo& window = WindowOf(kind);
-  setObjectName(window.name);
   setWindowTitle(window.caption);
-  ctx_.state.openWindows.insert(window.name);
 
   lblCount_ = new QLabel(this);
   lblCount_->setObjectName("lblCount");
@@ -98,10 +99,6 @@ frmEditDroplist::frmEditDroplist(Context& ctx, DroplistKind kind, QWidget* paren
   connect(cmdSave, &QPushButton::clicked, this, &frmEditDroplist::save);
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   showList();
-}
-
-frmEditDroplist::~frmEditDroplist() {
-  ctx_.state.openWindows.erase(WindowOf(kind()).name);
 }
 
 QWidget* frmEditDroplist::buildFilter() {

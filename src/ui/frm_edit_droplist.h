@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "recipe/droplist_editor.h"
+#include "ui/open_window_mark.h"
 
 class QCloseEvent;
 class QLabel;
@@ -20,11 +21,10 @@ namespace mj {
 
 struct Context;
 
-class frmEditDroplist : public QWidget {
+class frmEditDroplist : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
-  ~frmEditDroplist() override;
   DroplistKind kind() const { return editor_.kind(); }
 
  protected:

@@ -21,10 +21,9 @@ constexpr const char* kWindowName = "frmExport";
 
 }  // namespace
 
-frmExport::frmExport(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  setObjectName(kWindowName);
+frmExport::frmExport(Context& ctx, QWidget* parent)
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx) {
   setWindowTitle("Export Recipes");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* kinds = new QButtonGroup(this);
   optCookbook_ = new QRadioButton("MJT cookbook", this);
@@ -67,10 +66,6 @@ frmExport::frmExport(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx)
   connect(cmdExport, &QPushButton::clicked, this, &frmExport::exportRecipes);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   chooseKind();
-}
-
-frmExport::~frmExport() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 // Each box belongs to one choice.

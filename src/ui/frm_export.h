@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "transfer/transfer_engine.h"
+#include "ui/open_window_mark.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -13,12 +14,11 @@ namespace mj {
 
 struct Context;
 
-class frmExport : public QWidget {
+class frmExport : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   explicit frmExport(Context& ctx, QWidget* parent = nullptr);
-  ~frmExport() override;
 
  signals:
   // The target is chosen and checked: the recipe selection takes over.

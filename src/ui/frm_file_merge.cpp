@@ -71,12 +71,11 @@ std::string GroupText(ListRange range) {
 
 frmFileMerge::frmFileMerge(Context& ctx, TransferJob job, QWidget* parent)
     : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
       ctx_(ctx),
       job_(std::move(job)),
       view_(ctx.state, job_.mode == TransferMode::kImport ? Rtx::kRT2 : Rtx::kRT) {
-  setObjectName(kWindowName);
   setWindowTitle(Caption(job_.mode));
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* lblSource = new QLabel("Source file:  " + FromPath(job_.source), this);
   lblSource->setObjectName("lblSource");
@@ -160,7 +159,6 @@ frmFileMerge::frmFileMerge(Context& ctx, TransferJob job, QWidget* parent)
 
 frmFileMerge::~frmFileMerge() {
   if (search_) CloseChildWindow(search_);
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmFileMerge::addLines(const std::vector<std::string>& lines) {

@@ -10,6 +10,7 @@
 #include "find/recipe_list.h"
 #include "transfer/transfer_engine.h"
 #include "transfer/transfer_queue.h"
+#include "ui/open_window_mark.h"
 
 class QLabel;
 class QListWidget;
@@ -22,7 +23,7 @@ class RecipeLineList;
 class RecipeRangeChooser;
 class frmKeyWordSearch;
 
-class frmFileMerge : public QWidget {
+class frmFileMerge : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:

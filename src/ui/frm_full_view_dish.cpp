@@ -56,9 +56,8 @@ QFont FullViewFont(const Settings& settings) {
   return font;
 }
 
-frmFullViewDish::frmFullViewDish(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  setObjectName(kWindowName);
-  ctx_.state.openWindows.insert(kWindowName);
+frmFullViewDish::frmFullViewDish(Context& ctx, QWidget* parent)
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx) {
   chooseFont_ = [this](const QFont& current) -> std::optional<QFont> {
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, current, this);
@@ -94,10 +93,6 @@ frmFullViewDish::frmFullViewDish(Context& ctx, QWidget* parent) : QWidget(parent
 
   connect(cmdFont, &QPushButton::clicked, this, &frmFullViewDish::changeFont);
   connect(cmdClose, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
-}
-
-frmFullViewDish::~frmFullViewDish() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmFullViewDish::showList(ListPosition position) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "ui/open_window_mark.h"
 #include "ui/recipe_viewing.h"
 
 class QLabel;
@@ -20,7 +21,7 @@ class Settings;
 // system's fixed-pitch font, so that quantities and units stand in columns.
 QFont FullViewFont(const Settings& settings);
 
-class frmFullViewDish : public QWidget {
+class frmFullViewDish : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
@@ -28,7 +29,6 @@ class frmFullViewDish : public QWidget {
   using FontChooser = std::function<std::optional<QFont>(const QFont& current)>;
 
   explicit frmFullViewDish(Context& ctx, QWidget* parent = nullptr);
-  ~frmFullViewDish() override;
 
   // `RefreshFullView`: shows the recipe at the position of the list (the
   // first one when the position is past its end).

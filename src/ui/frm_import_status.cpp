@@ -32,10 +32,11 @@ constexpr const char* kWindowName = "frmImportStatus";
 
 frmImportStatus::frmImportStatus(Context& ctx, const std::string& source, PrintEngine* printEngine,
                                  QWidget* parent)
-    : QWidget(parent), ctx_(ctx), printEngine_(printEngine) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      printEngine_(printEngine) {
   setWindowTitle("Import Conversion Status");
-  ctx_.state.openWindows.insert(kWindowName);
   run_.source = source;
   run_.target = ctx_.state.cookbook.paths.qkf;
   run_.dupeCheck = ImportDupeCheck(ctx_.state.settings);
@@ -79,10 +80,6 @@ frmImportStatus::frmImportStatus(Context& ctx, const std::string& source, PrintE
   layout->addLayout(grid);
   layout->addWidget(prgImport_);
   layout->addLayout(buttons);
-}
-
-frmImportStatus::~frmImportStatus() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 const ImportRun& frmImportStatus::Run() {

@@ -9,6 +9,7 @@
 
 #include "platform/ui.h"
 #include "transfer/import_run.h"
+#include "ui/open_window_mark.h"
 
 class QLabel;
 class QProgressBar;
@@ -20,13 +21,12 @@ struct Context;
 class PrintEngine;
 class frmConversionReport;
 
-class frmImportStatus : public QWidget, public Progress {
+class frmImportStatus : public QWidget, private OpenWindowMark, public Progress {
   Q_OBJECT
 
  public:
   frmImportStatus(Context& ctx, const std::string& source, PrintEngine* printEngine,
                   QWidget* parent = nullptr);
-  ~frmImportStatus() override;
 
   // Runs the import of the source file with this window as its progress.
   const ImportRun& Run();

@@ -49,10 +49,11 @@ QRadioButton* AddOption(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 frmKeyWordSearch::frmKeyWordSearch(Context& ctx, SearchCaller caller, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), caller_(std::move(caller)) {
-  setObjectName(kWindowName);
+    : QWidget(parent),
+      OpenWindowMark(this, ctx.state, kWindowName),
+      ctx_(ctx),
+      caller_(std::move(caller)) {
   setWindowTitle("Search Recipe(s)");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* lblSearch = new QLabel("Search for:", this);
   lblSearch->setObjectName("lblSearch");
@@ -141,10 +142,6 @@ frmKeyWordSearch::frmKeyWordSearch(Context& ctx, SearchCaller caller, QWidget* p
   optOpenCookbook_->setChecked(true);
   cookbookOpened();
   setFocusProxy(txtSearch_);
-}
-
-frmKeyWordSearch::~frmKeyWordSearch() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmKeyWordSearch::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "find/keyword_search_types.h"
 #include "find/recipe_list.h"
 #include "ui/frm_cb_srch.h"
+#include "ui/open_window_mark.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -34,12 +35,11 @@ struct SearchCaller {
   ApplyResults apply;
 };
 
-class frmKeyWordSearch : public QWidget {
+class frmKeyWordSearch : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   frmKeyWordSearch(Context& ctx, SearchCaller caller, QWidget* parent = nullptr);
-  ~frmKeyWordSearch() override;
 
   // The range the calling window shows, which the search looks in; the
   // caption names it.

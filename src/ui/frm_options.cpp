@@ -127,10 +127,9 @@ QWidget* Page(const char* name, QVBoxLayout*& layout) {
 
 }  // namespace
 
-frmOptions::frmOptions(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  setObjectName(kWindowName);
+frmOptions::frmOptions(Context& ctx, QWidget* parent)
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx) {
   setWindowTitle("Options");
-  ctx_.state.openWindows.insert(kWindowName);
 
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName("tabOptions");
@@ -159,10 +158,6 @@ frmOptions::frmOptions(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ct
 
   ApplyDependencies();
   loading_ = false;
-}
-
-frmOptions::~frmOptions() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 QWidget* frmOptions::CookbooksTab() {

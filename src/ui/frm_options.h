@@ -13,18 +13,19 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
+#include "ui/open_window_mark.h"
+
 namespace mj {
 
 struct Context;
 struct FlagOption;
 struct PathOption;
 
-class frmOptions : public QWidget {
+class frmOptions : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   frmOptions(Context& ctx, QWidget* parent = nullptr);
-  ~frmOptions() override;
 
  signals:
   // The settings were written: the main window applies the toolbar, the cost

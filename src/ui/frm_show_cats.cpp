@@ -22,10 +22,8 @@ constexpr const char* kWindowName = "frmShowCats";
 }  // namespace
 
 frmShowCats::frmShowCats(Context& ctx, Save save, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), save_(save) {
-  setObjectName(kWindowName);
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx), save_(save) {
   setWindowTitle("Recipe Categories");
-  ctx_.state.openWindows.insert(kWindowName);
 
   lblRecipe_ = new QLabel(this);
   lblRecipe_->setObjectName("lblRecipe");
@@ -50,10 +48,6 @@ frmShowCats::frmShowCats(Context& ctx, Save save, QWidget* parent)
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
 }
 
-frmShowCats::~frmShowCats() {
-  ctx_.state.openWindows.erase(kWindowName);
-}
-
 void frmShowCats::showRecipe(int J) {
   offerToKeepChanges();
   const CookbookState& book = ctx_.state.cookbook;
@@ -61,9 +55,9 @@ void frmShowCats::showRecipe(int J) {
   newRecipe_ = false;
   cookbook_ = book.paths.qkf;
   const bool known = J >= 1 && static_cast<std::size_t>(J) <= book.tables.RT.size();
-  showTicks(known ? FromCore(Trim(book.tables.RT[static_cast<std::size_t>(J - 1)].name))
-                  : QString(),
-            RecipeCategoryTicks(book, J));
+  showTicks(
+      known ? FromCore(Trim(book.tables.RT[static_cast<std::size_t>(J - 1)].name)) : QString(),
+      RecipeCategoryTicks(book, J));
 }
 
 void frmShowCats::showNewRecipe(const std::string& name, const std::string& flags) {

@@ -10,11 +10,13 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+#include "ui/open_window_mark.h"
+
 namespace mj {
 
 struct Context;
 
-class frmShowCats : public QWidget {
+class frmShowCats : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
@@ -23,7 +25,6 @@ class frmShowCats : public QWidget {
     kInMemory,    // the recipe's own save writes it later
   };
   frmShowCats(Context& ctx, Save save, QWidget* parent = nullptr);
-  ~frmShowCats() override;
 
   // Shows the categories of recipe J, after offering to keep the changes
   // made to the recipe shown before.

@@ -32,10 +32,9 @@ QPushButton* AddArrow(QWidget* parent, const char* name, Qt::ArrowType arrow, co
 
 }  // namespace
 
-frmViewRecipe::frmViewRecipe(Context& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
-  setObjectName(kWindowName);
+frmViewRecipe::frmViewRecipe(Context& ctx, QWidget* parent)
+    : QWidget(parent), OpenWindowMark(this, ctx.state, kWindowName), ctx_(ctx) {
   setWindowTitle("QuickView Recipe");
-  ctx_.state.openWindows.insert(kWindowName);
 
   lstView_ = new QListWidget(this);
   lstView_->setObjectName("lstView");
@@ -57,10 +56,6 @@ frmViewRecipe::frmViewRecipe(Context& ctx, QWidget* parent) : QWidget(parent), c
 
   connect(cmdPrevious, &QPushButton::clicked, this, [this] { step(-1); });
   connect(cmdNext, &QPushButton::clicked, this, [this] { step(1); });
-}
-
-frmViewRecipe::~frmViewRecipe() {
-  ctx_.state.openWindows.erase(kWindowName);
 }
 
 void frmViewRecipe::showList(ListPosition position) {

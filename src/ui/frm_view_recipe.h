@@ -3,6 +3,7 @@
 // buttons that step through that list, wrapping at its ends.
 #include <QWidget>
 
+#include "ui/open_window_mark.h"
 #include "ui/recipe_viewing.h"
 
 class QListWidget;
@@ -11,12 +12,11 @@ namespace mj {
 
 struct Context;
 
-class frmViewRecipe : public QWidget {
+class frmViewRecipe : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
   explicit frmViewRecipe(Context& ctx, QWidget* parent = nullptr);
-  ~frmViewRecipe() override;
 
   // Shows the recipe at the position of the list it was opened from.
   void showList(ListPosition position);
