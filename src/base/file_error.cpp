@@ -22,8 +22,11 @@ int ErrorNumberFromErrno(int err) {
     case EBUSY:
     case ETXTBSY:
       return kErrFileAlreadyOpen;
+    // A file that may grow no further (the process's file size limit) is a
+    // full disk to the user: the write did not fit.
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return kErrDiskFull;
     case EPERM:
       return kErrPermissionDenied;

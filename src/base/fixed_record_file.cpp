@@ -79,6 +79,11 @@ std::int64_t FixedRecordFile::RecordCount() const {
   return SizeBytes() / static_cast<std::int64_t>(length_);
 }
 
+void FixedRecordFile::StartWriteback() {
+  // Only a hint: a file system without it syncs everything at Flush.
+  ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void FixedRecordFile::Flush() {
   if (::fdatasync(fd_) != 0) ThrowLastFileError(path_);
 }

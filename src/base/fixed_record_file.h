@@ -25,6 +25,9 @@ class FixedRecordFile {
   std::int64_t RecordCount() const;  // whole records in the file
   std::int64_t SizeBytes() const;
   void Flush();
+  // Starts writing what was written to the disk without waiting for it, so
+  // that a later Flush finds little left to do.
+  void StartWriteback();
   const std::string& path() const { return path_; }
   std::size_t recordLength() const { return length_; }
 

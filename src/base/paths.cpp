@@ -68,6 +68,10 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsWritableFile(const std::string& path) {
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
 bool IsWritableFolder(const std::string& path) {
   return FolderExists(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }

@@ -22,6 +22,8 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 bool FileExists(const std::string& path);  // a file, not a folder
 bool FolderExists(const std::string& path);
 bool IsWritableFolder(const std::string& path);
+// A file this process may write (permissions and a read-only mount both count).
+bool IsWritableFile(const std::string& path);
 // Creates the folder and its parents; throws FileError.
 void MakeFolders(const std::string& path);
 // Removes a file; a missing file is not an error. Throws FileError.

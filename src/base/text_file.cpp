@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/durable_file.h"
 #include "base/file_error.h"
 #include "base/paths.h"
 
@@ -54,24 +55,14 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, const std:
       !tempPath.empty()
           ? tempPath
           : JoinPath(DirOnly(path), "." + FileNameOnly(path) + ".tmp" + std::to_string(::getpid()));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowLastFileError(path);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      errno = err;
-      ThrowLastFileError(path);
-    }
-    done += static_cast<std::size_t>(n);
+  try {
+    WriteSyncedFile(temp, bytes);
+  } catch (const FileError& e) {
+    throw FileError(e.number(), path);
   }
   // The rename makes the complete copy the file in one step; the old one is
   // never half-overwritten.
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
     errno = err;
