@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide state: one object that the front end creates and passes
 // down. Functions take the narrowest part of it they need.
+#include <memory>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/settings.h"
 #include "app/window_table.h"
 #include "recipe/droplists.h"
+#include "store/cookbook_lock.h"
 #include "store/cookbook_paths.h"
 #include "store/image_index.h"
 #include "store/limits.h"
@@ -37,6 +39,10 @@ struct CookbookState {
   std::vector<std::string> categoryNames;
   // The category the recipe list showed last.
   std::string selectedCategory;
+  // This program's lock on the cookbook for as long as it is open.
+  std::shared_ptr<CookbookLock> lock;
+  // The user may not write the cookbook's files: it was opened for reading.
+  bool readOnly = false;
 };
 
 // A cookbook read beside the open one (merge, transfer, cross-cookbook search).
@@ -54,6 +60,9 @@ struct AppState {
   RecentCookbooks recent;
   ColorTable colors;
   CookbookState cookbook;
+  // How this program locks the cookbooks it opens: exclusively where it may
+  // change them, shared where it only reads.
+  LockMode cookbookLockMode = LockMode::kExclusive;
   SecondCookbook second;
   Droplists droplists;
   std::string lastLoadedCookbook;
