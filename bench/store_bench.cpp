@@ -19,19 +19,23 @@ void EmptyCookbook(Session& s, const std::string& stem) {
   CreateCookbook(s.ctx, path, Show::kNoShow, stem);
 }
 
+// Each call is a change of its own, synced to the disk as a save is: a
+// thousand of them show the cost of one.
+constexpr int kOneCallEachRecipes = 1000;
+
 void BM_AppendAllOneCallEach(benchmark::State& st) {
   for (auto _ : st) {
     st.PauseTiming();
     Session s;
     EmptyCookbook(s, "append");
     st.ResumeTiming();
-    for (int n = 1; n <= kRecipes; ++n) {
+    for (int n = 1; n <= kOneCallEachRecipes; ++n) {
       Recipe r = SyntheticRecipe(n);
       AppendRecipe(s.state, r, SyntheticDirections(n), s.ui);
     }
   }
   st.counters["recipes/s"] =
-      benchmark::Counter(kRecipes * st.iterations(), benchmark::Counter::kIsRate);
+      benchmark::Counter(kOneCallEachRecipes * st.iterations(), benchmark::Counter::kIsRate);
 }
 
 void BM_AppendAllOneAppender(benchmark::State& st) {

@@ -40,17 +40,6 @@ std::optional<DirectionLines> DirectionsToWrite(AppState& state, EditorSession& 
   return s.directions;
 }
 
-// The old version was deleted but the new one could not be appended: number
-// J now belongs to another recipe, so the next try must append, not delete J.
-void KeepAsNewRecipe(const AppState& state, EditorSession& s, const DirectionLines& lines,
-                     const RecipeExtras& kept) {
-  s.existing = false;
-  s.J = state.cookbook.NumRecipe + 1;
-  s.newCategoryFlags = kept.categoryFlags;
-  s.directions = lines;
-  s.directionsStored = true;
-}
-
 bool AskYield(EditorSession& s, Ui& ui) {
   const std::string yield = Trim(s.yield);
   if (yield.empty() || Contains(yield, " ")) return false;
@@ -126,17 +115,12 @@ bool SaveRecipe(Context& ctx, EditorSession& s, const SaveStatus& status) {
     }
     location = "2e";
     Show(status, "Writing recipe to file...");
-    const int countBefore = state.cookbook.NumRecipe;
-    const RecipeExtras kept = ExtrasOf(state.cookbook.tables, s.J);
+    // A save that fails leaves the old version where it was: the next try
+    // replaces it again.
     const std::optional<int> stored =
         StoreEditedRecipe(state, s.existing ? s.J : 0, recipe, *lines, ctx.ui, s.newCategoryFlags);
     Show(status, "");
-    if (!stored) {
-      if (s.existing && state.cookbook.NumRecipe < countBefore) {
-        KeepAsNewRecipe(state, s, *lines, kept);
-      }
-      return false;
-    }
+    if (!stored) return false;
     s.J = *stored;
     s.existing = true;
     s.directions = *lines;

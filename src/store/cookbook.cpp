@@ -10,8 +10,12 @@
 #include "platform/clock.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "store/companion_write.h"
+#include "store/cookbook_change.h"
 #include "store/cookbook_file.h"
+#include "store/cookbook_lock.h"
 #include "store/cookbook_names.h"
+#include "store/defrag.h"
 #include "store/image_library.h"
 #include "store/recipe_index.h"
 #include "store/recipe_tables_io.h"
@@ -37,14 +41,44 @@ void RemoveStaleCompanions(const CookbookPaths& paths) {
     RemoveFile(*p);
 }
 
+// Backups and new copies that a finished change could not remove, and the
+// work folder of a defrag cut short. Whoever holds the lock, shared or not,
+// knows that no change is under way.
+void DropChangeLeftovers(const CookbookPaths& paths) {
+  try {
+    RemoveChangeLeftovers(paths);
+  } catch (const FileError&) {
+    // They are removed at the next change.
+  }
+  RemoveDefragWorkFolder(paths.qkf);
+}
+
+std::string ReadOnlyOpenMessage(const std::string& path) {
+  return "You may not write the cookbook" + std::string(kBreak) + path + std::string(kBreak) +
+         "so it is open read-only: its recipes can be read, printed and exported, not changed.";
+}
+
 }  // namespace
 
 bool LoadCookbook(Context& ctx, ListMode mode, std::string path, Show show) {
+  const CookbookPaths paths = SetCookbookPaths(path);
+  // A cookbook the user may not write is opened for reading, whatever this
+  // program would otherwise do with it.
+  const bool readOnly = FileExists(path) && !MayWriteCookbook(path);
+  const LockMode lockMode = readOnly ? LockMode::kShared : ctx.state.cookbookLockMode;
+  std::unique_ptr<CookbookLock> lock;
+  if (FileExists(path)) {
+    lock = CookbookLock::Acquire(path, lockMode, ctx.ui);
+    if (!lock || !RecoverCookbook(paths, ctx.ui)) return false;
+  }
   const std::optional<int> count = ReadRecipeCount(path, ctx.ui);
   if (!count) return false;
+  if (!readOnly) DropChangeLeftovers(paths);
   CookbookState& book = ctx.state.cookbook;
   book = CookbookState{};
-  book.paths = SetCookbookPaths(path);
+  book.paths = paths;
+  book.lock = std::move(lock);
+  book.readOnly = readOnly;
   book.NumRecipe = *count;
   if (book.NumRecipe > 0) {
     if (FileExists(book.paths.idx))
@@ -54,16 +88,19 @@ bool LoadCookbook(Context& ctx, ListMode mode, std::string path, Show show) {
     if (FileExists(book.paths.cdx)) {
       Getcdx(book, ctx.state.folders, ctx.ui);
     } else {
-      // Every recipe starts unassigned, and the index is there again for the
-      // next recipe appended.
+      // Every recipe starts unassigned, and where this program may write
+      // the cookbook the index is there again for the next recipe appended.
       ctx.ui.Message(book.paths.cdx + " not read!");
-      Putcdx(book, ctx.ui);
+      book.tables.categoryFlags.assign(static_cast<std::size_t>(book.NumRecipe),
+                                       std::string(kCategoryRecordLength, '0'));
+      if (MayRepairCompanions(book)) Putcdx(book, ctx.ui);
     }
-    GetTag(Rtx::kRT, book.tables.RTag, book.NumRecipe, book.paths.tag, ctx.ui);
-    GetImx(book.paths.imx, book.NumRecipe, book.tables.MT, ctx.ui);
+    GetTag(book, ctx.ui);
+    GetImx(book, ctx.ui);
   }
   Getclist(book, ctx.state.folders, ctx.ui);
   if (show == Show::kNoShow) return true;
+  if (readOnly) ctx.ui.Message(ReadOnlyOpenMessage(path), Icon::kInformation);
   ctx.state.recent.Add(path);
   ctx.shell.RecentListChanged();
   ctx.shell.ShowRecipeCount(book.NumRecipe);

@@ -7,7 +7,9 @@
 #include "base/fixed_record_file.h"
 #include "base/text.h"
 #include "platform/ui.h"
+#include "store/cookbook_change.h"
 #include "store/image_library.h"
+#include "store/recipe_index.h"
 #include "store/recipe_tables_io.h"
 #include "store/record_layout.h"
 
@@ -44,6 +46,18 @@ void Compact(Table& table, const std::vector<bool>& deleted) {
 }  // namespace
 
 bool DeleteRecipes(AppState& state, std::vector<int> numbers, Ui& ui) {
+  const std::unique_ptr<CookbookChange> change = CookbookChange::Begin(state.cookbook, ui);
+  if (!change || !DeleteRecipes(*change, state, std::move(numbers), ui)) return false;
+  try {
+    change->Commit();
+    return true;
+  } catch (const FileError& e) {
+    ui.Message(DeleteErrorMessage(e));
+    return false;
+  }
+}
+
+bool DeleteRecipes(CookbookChange& change, AppState& state, std::vector<int> numbers, Ui& ui) {
   CookbookState& book = state.cookbook;
   std::sort(numbers.begin(), numbers.end());
   numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
@@ -60,78 +74,62 @@ bool DeleteRecipes(AppState& state, std::vector<int> numbers, Ui& ui) {
   std::unique_ptr<Progress> progress;
   if (count > 10) progress = ui.StartProgress("Deleting Recipes", "One moment please...", false);
 
-  const int oldCount = book.NumRecipe;
-  std::vector<bool> deleted(static_cast<std::size_t>(oldCount), false);
-  bool ok = true;
+  std::vector<bool> deleted(static_cast<std::size_t>(book.NumRecipe), false);
   try {
     FixedRecordFile file(book.paths.qkf, kRecordLength, FixedRecordFile::Mode::kReadWrite);
     for (int J : numbers) CheckChainEnds(file, book.tables.RT[static_cast<std::size_t>(J - 1)], ui);
-    int c = oldCount;
+    CookbookHeader header = UnpackHeader(file.Read(1));
+    RecordWrites writes;
     for (int i = 1; i <= count; ++i) {
       const int J = numbers[static_cast<std::size_t>(i - 1)];
-      const RecipeIndexEntry& entry = book.tables.RT[static_cast<std::size_t>(J - 1)];
+      const std::size_t k = static_cast<std::size_t>(J - 1);
+      const RecipeIndexEntry& entry = book.tables.RT[k];
       if (progress && i % 5 == 0) {
         progress->SetPercent(70 * i / count);
         progress->SetStatus("# deleted = " + std::to_string(i) + "/" + std::to_string(count));
       }
-      CookbookHeader header = UnpackHeader(file.Read(1));
-      if (header.recipeCount != c)
-        ui.Message(
-            "in DeleteRecipe, NRecipe from cookbook does not match NumRecip! "
-            "NRecipe, NumRecip=" +
-            std::to_string(header.recipeCount) + " " + std::to_string(c));
-      // The picture is marked first: a failure there leaves the recipe whole.
-      const std::size_t k = static_cast<std::size_t>(J - 1);
       if (k < book.tables.MT.size() && book.tables.MT[k].count > 0)
-        MarkImageDeleted(book.paths.ima, book.tables.MT[k]);
+        MarkImageDeleted(change, book.tables.MT[k]);
       std::string head = file.Read(entry.head);
       head[0] = 'X';
-      file.Write(entry.head, head);
+      writes.emplace_back(entry.head, std::move(head));
       // The released chain goes in front of the free chain.
       DirectionRecord last = UnpackDirection(file.Read(entry.L));
       last.link = header.freeHead;
-      file.Write(entry.L, Pack(last));
+      writes.emplace_back(entry.L, Pack(last));
       header.freeHead = entry.head;
-      header.recipeCount = c - 1;
-      file.Write(1, Pack(header));
       deleted[k] = true;
-      --c;
     }
-  } catch (const FileError& e) {
-    ui.Message(DeleteErrorMessage(e));
-    ok = false;
-  }
 
-  // Whatever was released leaves every table in the same step.
-  const int released = static_cast<int>(std::count(deleted.begin(), deleted.end(), true));
-  if (released == 0) return false;
-  if (progress) progress->SetStatus("Updating indexes...");
-  RecipeTables& t = book.tables;
-  Compact(t.RT, deleted);
-  Compact(t.categoryFlags, deleted);
-  Compact(t.RTag, deleted);
-  Compact(t.MT, deleted);
-  Compact(t.searchFlags, deleted);
-  book.NumRecipe = oldCount - released;
-  try {
-    if (progress) progress->SetStatus("Saving cookbook index...");
-    RewriteRecipeIndex(book.paths.idx, t.RT);
-    if (progress) progress->SetStatus("Saving category index...");
-    WriteCategoryFlags(book.paths.cdx, t.categoryFlags);
-    if (progress) progress->SetStatus("Saving tagged list...");
-    WriteTags(book.paths.tag, t.RTag);
-    if (progress) progress->SetStatus("Saving image index...");
-    WriteImagePointers(book.paths.imx, t.MT);
-    FixedRecordFile file(book.paths.qkf, kRecordLength, FixedRecordFile::Mode::kReadWrite);
-    CookbookHeader header = UnpackHeader(file.Read(1));
+    if (progress) progress->SetStatus("Updating indexes...");
+    RecipeTables& t = book.tables;
+    Compact(t.RT, deleted);
+    Compact(t.categoryFlags, deleted);
+    Compact(t.RTag, deleted);
+    Compact(t.MT, deleted);
+    Compact(t.searchFlags, deleted);
+    book.NumRecipe -= count;
+    header.recipeCount = book.NumRecipe;
     header.firstRecipe = t.RT.empty() ? 0 : t.RT.front().head;
-    file.Write(1, Pack(header));
+    writes.emplace_back(1, Pack(header));
+    change.Write(file, std::move(writes));
+    // The four files are put in place together: one journal entry for all.
+    std::vector<std::pair<CookbookFile, std::string>> files;
+    const auto stage = [&](const char* status, CookbookFile file, std::string bytes) {
+      if (progress) progress->SetStatus(status);
+      files.emplace_back(file, std::move(bytes));
+    };
+    stage("Saving cookbook index...", CookbookFile::kIdx, PackRecipeIndex(t.RT));
+    stage("Saving category index...", CookbookFile::kCdx, PackCategoryFlagsFile(t.categoryFlags));
+    stage("Saving tagged list...", CookbookFile::kTag, PackTags(t.RTag));
+    stage("Saving image index...", CookbookFile::kImx, PackImagePointers(t.MT));
+    change.Replace(files);
   } catch (const FileError& e) {
     ui.Message(DeleteErrorMessage(e));
-    ok = false;
+    return false;
   }
   if (progress) progress->SetPercent(100);
-  return ok;
+  return true;
 }
 
 }  // namespace mj

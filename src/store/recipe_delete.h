@@ -7,11 +7,15 @@
 namespace mj {
 
 struct AppState;
+class CookbookChange;
 class Ui;
 
 // Deletes the recipes of the open cookbook with these numbers (any order;
-// duplicates count once). False after the message; nothing is deleted when a
-// number is out of range or a recipe's chain is not where its index says.
+// duplicates count once) as one change. False after the message; nothing is
+// deleted when a number is out of range, a recipe's chain is not where its
+// index says or a write fails.
 bool DeleteRecipes(AppState& state, std::vector<int> numbers, Ui& ui);
+// The same as a part of a larger change, which the caller commits.
+bool DeleteRecipes(CookbookChange& change, AppState& state, std::vector<int> numbers, Ui& ui);
 
 }  // namespace mj

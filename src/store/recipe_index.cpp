@@ -86,11 +86,15 @@ void WriteIndexEntry(const std::string& idxPath, int n, const RecipeIndexEntry& 
   file.Write(n, Pack(entry));
 }
 
-void RewriteRecipeIndex(const std::string& idxPath, const RecipeTable& table) {
+std::string PackRecipeIndex(const RecipeTable& table) {
   std::string bytes;
   bytes.reserve(table.size() * kIndexRecordLength);
   for (const auto& e : table) bytes += Pack(e);
-  WriteFileAtomic(idxPath, bytes);
+  return bytes;
+}
+
+void RewriteRecipeIndex(const std::string& idxPath, const RecipeTable& table) {
+  WriteFileAtomic(idxPath, PackRecipeIndex(table));
 }
 
 std::string MaxRecipesMessage(std::string_view lead) {

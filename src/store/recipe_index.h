@@ -21,6 +21,7 @@ struct RecipeIndexEntry {
   std::int32_t quantities = 0;   // first QuantityRecord
   std::int32_t directions = 0;   // first DirectionRecord
   std::int32_t L = 0;            // last DirectionRecord
+  bool operator==(const RecipeIndexEntry&) const = default;
 };
 
 std::string Pack(const RecipeIndexEntry& entry);
@@ -36,6 +37,8 @@ bool LoadRecipeIndex(const std::string& idxPath, int count, RecipeTable& table, 
 
 // Writes entry n at record n (the append of a save). Throws FileError.
 void WriteIndexEntry(const std::string& idxPath, int n, const RecipeIndexEntry& entry);
+// The bytes of an index holding the table's entries.
+std::string PackRecipeIndex(const RecipeTable& table);
 // Replaces the index with the table's entries. Throws FileError.
 void RewriteRecipeIndex(const std::string& idxPath, const RecipeTable& table);
 

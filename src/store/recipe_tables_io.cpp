@@ -27,21 +27,29 @@ std::string PackCategoryFlags(const std::string& flags) {
   return RecordWriter(kCategoryRecordLength).Text(flags, kCategoryRecordLength).bytes();
 }
 
-void WriteCategoryFlags(const std::string& cdxPath, const std::vector<std::string>& flags) {
+std::string PackCategoryFlagsFile(const std::vector<std::string>& flags) {
   std::string bytes;
   bytes.reserve(flags.size() * kCategoryRecordLength);
   for (const auto& f : flags) bytes += PackCategoryFlags(f);
-  WriteFileAtomic(cdxPath, bytes);
+  return bytes;
 }
 
-void WriteTags(const std::string& tagPath, const std::string& tags) {
+void WriteCategoryFlags(const std::string& cdxPath, const std::vector<std::string>& flags) {
+  WriteFileAtomic(cdxPath, PackCategoryFlagsFile(flags));
+}
+
+std::string PackTags(const std::string& tags) {
   std::string bytes;
   bytes.reserve(tags.size() * 3);
   for (char t : tags) {
     bytes += t;
     bytes += "\r\n";
   }
-  WriteFileAtomic(tagPath, bytes);
+  return bytes;
+}
+
+void WriteTags(const std::string& tagPath, const std::string& tags) {
+  WriteFileAtomic(tagPath, PackTags(tags));
 }
 
 ImageTable ReadImagePointers(const std::string& imxPath, int count) {
@@ -57,19 +65,29 @@ ImageTable ReadImagePointers(const std::string& imxPath, int count) {
   return MT;
 }
 
-void WriteImagePointers(const std::string& imxPath, const ImageTable& MT) {
+std::string PackImagePointers(const ImageTable& MT) {
   std::string bytes;
   bytes.reserve(MT.size() * kImagePointerLength);
   for (const auto& p : MT) bytes += PackImagePointer(p);
-  WriteFileAtomic(imxPath, bytes);
+  return bytes;
+}
+
+void WriteImagePointers(const std::string& imxPath, const ImageTable& MT) {
+  WriteFileAtomic(imxPath, PackImagePointers(MT));
+}
+
+std::string PackCategoryNames(const std::vector<std::string>& names, NameQuoting quoting) {
+  std::string bytes = std::to_string(names.size()) + "\r\n";
+  for (const auto& name : names) {
+    bytes += quoting == NameQuoting::kQuoted ? Quoted(name) : name;
+    bytes += "\r\n";
+  }
+  return bytes;
 }
 
 void WriteCategoryNames(const std::string& cliPath, const std::vector<std::string>& names,
                         NameQuoting quoting) {
-  std::vector<std::string> lines = {std::to_string(names.size())};
-  for (const auto& name : names)
-    lines.push_back(quoting == NameQuoting::kQuoted ? Quoted(name) : name);
-  WriteTextLinesAtomic(cliPath, lines);
+  WriteFileAtomic(cliPath, PackCategoryNames(names, quoting));
 }
 
 RecipeExtras ExtrasOf(const RecipeTables& tables, int n) {

@@ -15,6 +15,9 @@ struct RecipeTables;
 
 inline constexpr std::size_t kCategoryRecordLength = 200;
 
+// The whole files' bytes, for a change to put in place, and their writers.
+std::string PackCategoryFlagsFile(const std::vector<std::string>& flags);
+std::string PackTags(const std::string& tags);
 void WriteCategoryFlags(const std::string& cdxPath, const std::vector<std::string>& flags);
 void WriteTags(const std::string& tagPath, const std::string& tags);
 
@@ -23,11 +26,14 @@ inline constexpr std::size_t kImagePointerLength = 8;
 std::string PackImagePointer(const ImagePointer& p);
 std::string PackCategoryFlags(const std::string& flags);
 ImageTable ReadImagePointers(const std::string& imxPath, int count);
+std::string PackImagePointers(const ImageTable& MT);
 void WriteImagePointers(const std::string& imxPath, const ImageTable& MT);
 
 // The category list (".cli"): a count line, then the names, in quotes
 // except when a rebuild writes them.
 enum class NameQuoting { kQuoted, kBare };
+std::string PackCategoryNames(const std::vector<std::string>& names,
+                              NameQuoting quoting = NameQuoting::kQuoted);
 void WriteCategoryNames(const std::string& cliPath, const std::vector<std::string>& names,
                         NameQuoting quoting = NameQuoting::kQuoted);
 

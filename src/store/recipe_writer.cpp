@@ -8,6 +8,7 @@
 #include "base/fixed_record_file.h"
 #include "base/text.h"
 #include "platform/ui.h"
+#include "store/cookbook_change.h"
 #include "store/cookbook_file.h"
 #include "store/image_library.h"
 #include "store/limits.h"
@@ -57,7 +58,7 @@ std::optional<DirectionLines> SplitDirections(const std::string& text, Ui& ui) {
 // and the first recipe number of the group with its index, category, image
 // and tag bytes in number order.
 struct RecipeAppender::Pending {
-  std::vector<std::pair<std::int32_t, std::string>> records;
+  RecordWrites records;
   int firstRecipe = 0;
   std::string idx, cdx, imx, tag;
   bool empty() const { return firstRecipe == 0; }
@@ -65,34 +66,26 @@ struct RecipeAppender::Pending {
 
 namespace {
 constexpr int kGroupSize = 256;
-
-// Writes records in runs of consecutive numbers: a fresh chain is one write.
-void WriteRecords(FixedRecordFile& file,
-                  std::vector<std::pair<std::int32_t, std::string>>& records) {
-  std::sort(records.begin(), records.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string run;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    run += records[i].second;
-    if (i + 1 == records.size() || records[i + 1].first != records[i].first + 1) {
-      const std::int32_t first =
-          records[i].first - static_cast<std::int32_t>(run.size() / kRecordLength) + 1;
-      file.Write(first, run);
-      run.clear();
-    }
-  }
-}
 }  // namespace
 
-RecipeAppender::RecipeAppender(AppState& state, Ui& ui)
-    : state_(state), ui_(ui), pending_(std::make_unique<Pending>()) {}
+RecipeAppender::RecipeAppender(AppState& state, Ui& ui, CookbookChange* change)
+    : state_(state), ui_(ui), change_(change), pending_(std::make_unique<Pending>()) {}
 
 RecipeAppender::~RecipeAppender() {
   Finish();
 }
 
-void RecipeAppender::OpenFiles() {
-  if (qkf_) return;
+bool RecipeAppender::OpenFiles() {
+  if (qkf_) return true;
+  if (change_ == nullptr) {
+    ownChange_ = CookbookChange::Begin(state_.cookbook, ui_, CookbookChange::Check::kStructures,
+                                       CookbookChange::Tables::kAppendsOnly);
+    if (!ownChange_) {
+      failed_ = true;
+      return false;
+    }
+    change_ = ownChange_.get();
+  }
   const CookbookPaths& paths = state_.cookbook.paths;
   qkf_ = std::make_unique<FixedRecordFile>(paths.qkf, kRecordLength,
                                            FixedRecordFile::Mode::kReadWrite);
@@ -111,56 +104,58 @@ void RecipeAppender::OpenFiles() {
     std::string tags = state_.cookbook.tables.RTag;
     tags.resize(static_cast<std::size_t>(count), '0');
     tag_.reset();
-    WriteTags(paths.tag, tags);
+    change_->Replace(CookbookFile::kTag, PackTags(tags));
     tag_ = std::make_unique<FixedRecordFile>(paths.tag, 3, FixedRecordFile::Mode::kReadWrite);
   }
   const std::string headerBytes = qkf_->Read(1);
   if (headerBytes.size() < kRecordLength || KindOf(headerBytes) != 'B')
     throw FileError(kErrInvalidFileFormat, paths.qkf);
   header_ = UnpackHeader(headerBytes);
+  return true;
 }
 
 void RecipeAppender::WriteGroup() {
   Pending& p = *pending_;
   if (p.empty()) return;
-  WriteRecords(*qkf_, p.records);
-  idx_->Write(p.firstRecipe, p.idx);
-  cdx_->Write(p.firstRecipe, p.cdx);
-  imx_->Write(p.firstRecipe, p.imx);
-  tag_->Write(p.firstRecipe, p.tag);
+  change_->Write(*qkf_, std::move(p.records));
+  change_->Write(*idx_, p.firstRecipe, p.idx);
+  change_->Write(*cdx_, p.firstRecipe, p.cdx);
+  change_->Write(*imx_, p.firstRecipe, p.imx);
+  change_->Write(*tag_, p.firstRecipe, p.tag);
   header_->firstRecipe = state_.cookbook.tables.RT.front().head;
-  qkf_->Write(1, Pack(*header_));
+  change_->Write(*qkf_, 1, Pack(*header_));
   *pending_ = Pending{};
 }
 
-bool RecipeAppender::Fail(const FileError& e) {
-  if (!pending_->empty()) {
-    const int written = pending_->firstRecipe - 1;
-    RecipeTables& t = state_.cookbook.tables;
-    t.RT.resize(static_cast<std::size_t>(written));
-    t.categoryFlags.resize(static_cast<std::size_t>(written));
-    t.RTag.resize(static_cast<std::size_t>(written));
-    t.MT.resize(static_cast<std::size_t>(written));
-    if (t.searchFlags.size() > static_cast<std::size_t>(written))
-      t.searchFlags.resize(static_cast<std::size_t>(written));
-    state_.cookbook.NumRecipe = written;
-    *pending_ = Pending{};
-  }
+void RecipeAppender::CloseFiles() {
   header_.reset();
   qkf_.reset();
-  std::string text = "VB Error " + std::to_string(e.number()) + " in AppendRecipe." +
-                     std::string(kBreak) + state_.cookbook.paths.qkf;
-  if (e.number() == kErrPathFileAccess)
-    text += std::string(kBreak) +
-            "If you are using a cookbook on the network, make sure you have read AND write access.";
-  ui_.Message(text);
+  idx_.reset();
+  cdx_.reset();
+  imx_.reset();
+  tag_.reset();
+}
+
+bool RecipeAppender::Fail(const FileError& e) {
+  failed_ = true;
+  *pending_ = Pending{};
+  CloseFiles();
+  ui_.Message(WriteFailureMessage(e, "AppendRecipe"));
+  // The caller's own change is undone by the caller; this one is ours.
+  if (ownChange_) ownChange_->RollBack(ui_);
   return false;
 }
 
 bool RecipeAppender::Finish() {
-  if (pending_->empty()) return true;
+  if (failed_) return false;
   try {
     WriteGroup();
+    if (ownChange_) {
+      CloseFiles();
+      ownChange_->Commit();
+      ownChange_.reset();
+      change_ = nullptr;
+    }
     return true;
   } catch (const FileError& e) {
     return Fail(e);
@@ -170,6 +165,7 @@ bool RecipeAppender::Finish() {
 bool RecipeAppender::Append(Recipe& recipe, const DirectionLines& lines,
                             const RecipeExtras& extras) {
   CookbookState& book = state_.cookbook;
+  if (failed_) return false;
   if (book.NumRecipe >= kMaxRecipes) {
     ui_.Message(MaxRecipesMessage());
     return false;
@@ -185,13 +181,13 @@ bool RecipeAppender::Append(Recipe& recipe, const DirectionLines& lines,
   }
   TrimAsStored(recipe);
   try {
-    OpenFiles();
+    if (!OpenFiles()) return false;
     CookbookHeader header = *header_;
     const int number = header.recipeCount + 1;
     header.recipeCount = number;
     recipe.categoryCount = static_cast<std::int16_t>(book.categoryNames.size());
 
-    std::vector<std::pair<std::int32_t, std::string>> records;
+    RecordWrites records;
     RecipeIndexEntry entry;
     entry.name = recipe.title;
     // Each record links to the one FindLink hands out next.
@@ -265,20 +261,27 @@ bool AppendRecipe(AppState& state, Recipe& recipe, const DirectionLines& lines, 
 std::optional<int> StoreEditedRecipe(AppState& state, int J, Recipe& recipe,
                                      const DirectionLines& lines, Ui& ui,
                                      const std::optional<std::string>& newCategoryFlags) {
+  // The old version's deletion and the new one's append are one change: a
+  // failure or a kill between them never loses the recipe.
+  const std::unique_ptr<CookbookChange> change = CookbookChange::Begin(state.cookbook, ui);
+  if (!change) return std::nullopt;
   RecipeExtras extras;
   if (J > 0) {
     extras = ExtrasOf(state.cookbook.tables, J);
-    if (!DeleteRecipes(state, {J}, ui)) return std::nullopt;
+    if (!DeleteRecipes(*change, state, {J}, ui)) return std::nullopt;
   } else if (newCategoryFlags) {
     extras.categoryFlags = *newCategoryFlags;
   }
-  if (!AppendRecipe(state, recipe, lines, ui, extras)) return std::nullopt;
-  if (J > 0 && extras.image.count > 0) {
-    try {
-      RenameImageEntry(state.cookbook.paths.ima, extras.image, recipe.title);
-    } catch (const FileError& e) {
-      ui.Message("SaveRecipe: VB Error " + std::to_string(e.number()) + " at Location 2j");
-    }
+  {
+    RecipeAppender appender(state, ui, change.get());
+    if (!appender.Append(recipe, lines, extras) || !appender.Finish()) return std::nullopt;
+  }
+  try {
+    if (J > 0 && extras.image.count > 0) RenameImageEntry(*change, extras.image, recipe.title);
+    change->Commit();
+  } catch (const FileError& e) {
+    ui.Message(WriteFailureMessage(e, "SaveRecipe"));
+    return std::nullopt;
   }
   return state.cookbook.NumRecipe;
 }

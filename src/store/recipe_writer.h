@@ -25,15 +25,19 @@ std::optional<DirectionLines> SplitDirections(const std::string& text, Ui& ui);
 class FileError;
 class FixedRecordFile;
 
+class CookbookChange;
+
 // Appends recipes to the open cookbook. One appender serves a batch (an
-// import, a transfer, a defrag): it keeps the cookbook's files open and
-// writes the recipes of a batch in groups. Each group is written records
-// first, then index entries and per-recipe entries, then the header, so the
-// cookbook on disk is always whole: a group cut short is unreachable.
+// import, a transfer, a defrag) as one change of the cookbook: it keeps the
+// cookbook's files open and writes the recipes in groups, and Finish makes
+// the whole batch part of the cookbook at once. A failed write undoes the
+// batch, files and tables in memory, and the appender takes no more recipes.
 class RecipeAppender {
  public:
-  RecipeAppender(AppState& state, Ui& ui);
-  // Writes what is still pending (see Finish).
+  // Without `change` the appender makes its own, begun at the first Append
+  // and committed by Finish; with one, the caller commits it.
+  RecipeAppender(AppState& state, Ui& ui, CookbookChange* change = nullptr);
+  // Finishes what is still pending (see Finish).
   ~RecipeAppender();
   RecipeAppender(const RecipeAppender&) = delete;
   RecipeAppender& operator=(const RecipeAppender&) = delete;
@@ -42,17 +46,22 @@ class RecipeAppender {
   // (`extras`); the tables in memory have it at once. Trims the buffer's
   // texts as stored. False after the message.
   bool Append(Recipe& recipe, const DirectionLines& lines, const RecipeExtras& extras = {});
-  // Writes the pending group. False after the message.
+  // Writes the pending group and commits the appender's own change. False
+  // after the message.
   bool Finish();
 
  private:
   struct Pending;
-  void OpenFiles();
+  bool OpenFiles();
   void WriteGroup();
-  // A group that could not be written leaves memory as the disk has it.
+  // A batch that could not be written is undone: memory as the disk has it.
   bool Fail(const FileError& e);
+  void CloseFiles();
   AppState& state_;
   Ui& ui_;
+  CookbookChange* change_;
+  std::unique_ptr<CookbookChange> ownChange_;
+  bool failed_ = false;
   std::unique_ptr<FixedRecordFile> qkf_, idx_, cdx_, imx_, tag_;
   // The header as this appender keeps it: nobody else writes the record file
   // while a batch runs.
@@ -60,7 +69,7 @@ class RecipeAppender {
   std::unique_ptr<Pending> pending_;
 };
 
-// One recipe appended on its own.
+// One recipe appended on its own, as one change.
 bool AppendRecipe(AppState& state, Recipe& recipe, const DirectionLines& lines, Ui& ui,
                   const RecipeExtras& extras = {});
 

@@ -225,7 +225,7 @@ class FailAfterDeleteUi : public test::ScriptedUi {
   std::string saved_;
 };
 
-TEST_F(EditorSaveTest, ASecondTryAfterAFailedAppendDeletesNoOtherRecipe) {
+TEST_F(EditorSaveTest, AFailedSaveKeepsTheOldVersionForTheNextTry) {
   state.cookbook.tables.categoryFlags[0][7] = '1';
   EditorSession s = EditorSession::ForRecipe(1, Read(1), Directions(1));
   s.contributor = "Retried";
@@ -234,9 +234,12 @@ TEST_F(EditorSaveTest, ASecondTryAfterAFailedAppendDeletesNoOtherRecipe) {
   Context failingCtx{state, failing, shell, clock, launcher};
   EXPECT_EQ(SaveFromEditor(failingCtx, s), SaveResult::kStopped);
   failing.Restore();
-  ASSERT_EQ(state.cookbook.NumRecipe, 1);  // the old version is gone, the new one not there
-  EXPECT_FALSE(s.existing);
+  ASSERT_EQ(state.cookbook.NumRecipe, 2);  // the old version is still there
+  EXPECT_TRUE(s.existing);
+  EXPECT_EQ(s.J, 1);
   EXPECT_TRUE(s.changed);
+  EXPECT_EQ(Read(1).contributor, test::SampleRecipe(1).contributor);
+  EXPECT_EQ(state.cookbook.tables.categoryFlags[0][7], '1');
   ASSERT_EQ(SaveFromEditor(ctx, s), SaveResult::kSaved);
   Reload();
   ASSERT_EQ(state.cookbook.NumRecipe, 2);
