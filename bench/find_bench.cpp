@@ -32,7 +32,7 @@ Session& Opened() {
       if (n % 10 == 1) book.tables.RTag[n - 1] = '1';
     }
     Putcdx(book, session->ui);
-    PutTag(Rtx::kRT, book.tables.RTag, book.NumRecipe, book.paths.tag, session->ui);
+    PutTag(book, session->ui);
     return session;
   }();
   return *s;

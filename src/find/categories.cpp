@@ -6,10 +6,13 @@
 #include "app/app_state.h"
 #include "app/folders.h"
 #include "base/file_error.h"
+#include "base/fixed_record_file.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "platform/ui.h"
+#include "store/companion_write.h"
+#include "store/cookbook_change.h"
 #include "store/limits.h"
 #include "store/recipe_tables_io.h"
 
@@ -53,6 +56,19 @@ void CopyFlags(std::string_view bytes, std::size_t width, std::vector<std::strin
     std::string& f = flags[r];
     for (std::size_t k = 0; k < width; ++k) f[k] = record[k] == '1' ? '1' : '0';
   }
+}
+
+// What a cookbook held for reading gets instead of a repair.
+constexpr std::string_view kNothingWritten =
+    "unassigned; the cookbook is open for reading only, so nothing was written.";
+
+// The tables a rebuild from the defaults gives: the default list and/or
+// every recipe unassigned.
+void RebuildTables(CookbookState& book, const Folders& folders, RebuildWhat what, Ui& ui) {
+  if (what != RebuildWhat::kIndex) book.categoryNames = LoadDefaultCategories(folders, ui).names;
+  if (what != RebuildWhat::kList)
+    book.tables.categoryFlags.assign(static_cast<std::size_t>(std::max(book.NumRecipe, 0)),
+                                     kNoCategories);
 }
 
 std::string WriteErrorText(std::string_view operation, const FileError& e) {
@@ -129,30 +145,41 @@ CategoryListFile ReadCategoryList(const std::string& path) {
 
 CategoryIndexFile ReadCategoryIndex(const std::string& path, int count) {
   if (!FileExists(path)) throw FileError(kErrFileNotFound, path);
-  const std::string bytes = ReadWholeFile(path);
   CategoryIndexFile index;
   index.flags.assign(static_cast<std::size_t>(std::max(count, 0)), kNoCategories);
-  const std::size_t expected = index.flags.size() * kCategoryRecordLength;
+  const FixedRecordFile file(path, kCategoryRecordLength, FixedRecordFile::Mode::kRead);
+  const std::int64_t size = file.SizeBytes();
+  const auto records = static_cast<std::int64_t>(index.flags.size());
+  const std::int64_t expected = records * static_cast<std::int64_t>(kCategoryRecordLength);
   const std::size_t oldWidth = kCategoryRecordLength / 2;
-  if (bytes.empty()) {
+  // Never more than the records of `count` recipes: the older form is half
+  // as long, and what lies past them is not read.
+  const std::string bytes = records > 0 ? file.ReadRange(1, records) : std::string();
+  if (size == 0) {
     index.form = CategoryIndexForm::kEmpty;
-  } else if (bytes.size() == index.flags.size() * oldWidth) {
+  } else if (size == records * static_cast<std::int64_t>(oldWidth)) {
     index.form = CategoryIndexForm::kOld100;
     CopyFlags(bytes, oldWidth, index.flags);
   } else {
-    if (bytes.size() < expected) index.form = CategoryIndexForm::kTooShort;
-    if (bytes.size() > expected) index.form = CategoryIndexForm::kTooLong;
+    if (size < expected) index.form = CategoryIndexForm::kTooShort;
+    if (size > expected) index.form = CategoryIndexForm::kTooLong;
     CopyFlags(bytes, kCategoryRecordLength, index.flags);
   }
   return index;
 }
 
 bool Getclist(CookbookState& book, const Folders& folders, Ui& ui) {
+  const bool repair = MayRepairCompanions(book);
   if (!FileExists(book.paths.cli)) {
+    if (!repair) {
+      ui.Message("Category list (*.cli) not found.  The default list is shown with every recipe " +
+                 std::string(kNothingWritten));
+      RebuildTables(book, folders, RebuildWhat::kBoth, ui);
+      return true;
+    }
     ui.Message(
         "Category list (*.cli) not found.  Creating default list (*.cli) and index (*.cdx)...");
-    RebuildCategories(book, folders, RebuildWhat::kBoth, ui);
-    return true;
+    return RebuildCategories(book, folders, RebuildWhat::kBoth, ui);
   }
   try {
     CategoryListFile list = ReadCategoryList(book.paths.cli);
@@ -161,34 +188,39 @@ bool Getclist(CookbookState& book, const Folders& folders, Ui& ui) {
     // The names that are there are kept and the file is made to agree with
     // them, so that the next start reads it without complaint.
     ui.Message(ProbableErrorText("Getclist", list.errorNumber));
-    return Putclist(book, ui);
+    return !repair || Putclist(book, ui);
   } catch (const FileError& e) {
     ui.Message(ProbableErrorText("Getclist", e.number()));
     return false;
   }
 }
 
-bool Putclist(const CookbookState& book, Ui& ui) {
+bool Putclist(CookbookState& book, Ui& ui, CookbookChange* change) {
   if (!FileExists(book.paths.cli)) {
     ui.Message("Putclist:  " + book.paths.cli + " not found.");
     return false;
   }
-  try {
-    WriteCategoryNames(book.paths.cli, book.categoryNames);
-    return true;
-  } catch (const FileError& e) {
-    ui.Message(WriteErrorText("Putclist", e));
-    return false;
-  }
+  return WriteCompanions(
+      book, ui, change,
+      [&](CookbookChange& c) {
+        c.Replace(CookbookFile::kCli, PackCategoryNames(book.categoryNames));
+      },
+      [](const FileError& e) { return WriteErrorText("Putclist", e); });
 }
 
 bool Getcdx(CookbookState& book, const Folders& folders, Ui& ui) {
   if (book.NumRecipe <= 0) return true;
+  const bool repair = MayRepairCompanions(book);
   if (!FileExists(book.paths.cdx)) {
+    if (!repair) {
+      ui.Message("Category index (*.cdx) not found.  Every recipe is shown " +
+                 std::string(kNothingWritten));
+      RebuildTables(book, folders, RebuildWhat::kIndex, ui);
+      return true;
+    }
     ui.Message(
         "Category index (*.cdx) not found.  Creating default list (*.cli) and index (*.cdx)...");
-    RebuildCategories(book, folders, RebuildWhat::kBoth, ui);
-    return true;
+    return RebuildCategories(book, folders, RebuildWhat::kBoth, ui);
   }
   CategoryIndexFile index;
   try {
@@ -211,58 +243,54 @@ bool Getcdx(CookbookState& book, const Folders& folders, Ui& ui) {
       // end of the file have none. Written back so that record n stays
       // recipe n's when the next recipe is appended.
       ui.Message(ProbableErrorText("Getcdx", kErrInputPastEnd));
-      return Putcdx(book, ui);
+      return !repair || Putcdx(book, ui);
     case CategoryIndexForm::kEmpty:
     case CategoryIndexForm::kOld100:
-      return Putcdx(book, ui);
+      return !repair || Putcdx(book, ui);
   }
   return true;
 }
 
-bool Putcdx(CookbookState& book, Ui& ui) {
+bool Putcdx(CookbookState& book, Ui& ui, CookbookChange* change) {
   if (book.NumRecipe <= 0) return true;
-  std::vector<std::string>& flags = book.tables.categoryFlags;
-  if (!FileExists(book.paths.cdx)) flags.clear();
-  flags.resize(static_cast<std::size_t>(book.NumRecipe), kNoCategories);
-  try {
-    WriteCategoryFlags(book.paths.cdx, flags);
-    return true;
-  } catch (const FileError& e) {
-    ui.Message(WriteErrorText("Putcdx", e));
-    return false;
-  }
+  return WriteCompanions(
+      book, ui, change,
+      [&](CookbookChange& c) {
+        std::vector<std::string>& flags = book.tables.categoryFlags;
+        if (!FileExists(book.paths.cdx)) flags.clear();
+        flags.resize(static_cast<std::size_t>(book.NumRecipe), kNoCategories);
+        c.Replace(CookbookFile::kCdx, PackCategoryFlagsFile(flags));
+      },
+      [](const FileError& e) { return WriteErrorText("Putcdx", e); });
 }
 
-void RebuildCategories(CookbookState& book, const Folders& folders, RebuildWhat what, Ui& ui) {
+bool RebuildCategories(CookbookState& book, const Folders& folders, RebuildWhat what, Ui& ui) {
   const bool list = what != RebuildWhat::kIndex;
   const bool index = what != RebuildWhat::kList;
-  if (book.NumRecipe > 0) {
-    std::string files = list ? book.paths.cli : "";
-    if (list && index) files += kCr;
-    if (index) files += book.paths.cdx;
-    ui.Message("Rebuilding cookbook's category list (*.cli) and/or category index (*.cdx):" +
-               std::string(kBreak) + files + std::string(kBreak) +
-               "You will need to reassign recipes.");
-  }
-  try {
-    if (list) {
-      book.categoryNames = LoadDefaultCategories(folders, ui).names;
-      WriteCategoryNames(book.paths.cli, book.categoryNames, NameQuoting::kBare);
-    }
-    if (!index) return;
-    book.tables.categoryFlags.assign(static_cast<std::size_t>(std::max(book.NumRecipe, 0)),
-                                     kNoCategories);
-    if (book.NumRecipe <= 0) return;
-    std::unique_ptr<Progress> progress;
-    if (book.NumRecipe > 500)
-      progress = ui.StartProgress("Rebuilding Category Index", "One moment please...", false);
-    RemoveFile(book.paths.cdx);
-    if (progress) progress->SetPercent(50);
-    WriteCategoryFlags(book.paths.cdx, book.tables.categoryFlags);
-    if (progress) progress->SetPercent(100);
-  } catch (const FileError& e) {
-    ui.Message(WriteErrorText("RebuildCategories", e));
-  }
+  return WriteCompanions(
+      book, ui, nullptr,
+      [&](CookbookChange& change) {
+        if (book.NumRecipe > 0) {
+          std::string files = list ? book.paths.cli : "";
+          if (list && index) files += kCr;
+          if (index) files += book.paths.cdx;
+          ui.Message("Rebuilding cookbook's category list (*.cli) and/or category index (*.cdx):" +
+                     std::string(kBreak) + files + std::string(kBreak) +
+                     "You will need to reassign recipes.");
+        }
+        RebuildTables(book, folders, what, ui);
+        if (list)
+          change.Replace(CookbookFile::kCli,
+                         PackCategoryNames(book.categoryNames, NameQuoting::kBare));
+        if (!index || book.NumRecipe <= 0) return;
+        std::unique_ptr<Progress> progress;
+        if (book.NumRecipe > 500)
+          progress = ui.StartProgress("Rebuilding Category Index", "One moment please...", false);
+        if (progress) progress->SetPercent(50);
+        change.Replace(CookbookFile::kCdx, PackCategoryFlagsFile(book.tables.categoryFlags));
+        if (progress) progress->SetPercent(100);
+      },
+      [](const FileError& e) { return WriteErrorText("RebuildCategories", e); });
 }
 
 int FindCategory(const std::vector<std::string>& names, std::string_view name) {

@@ -13,6 +13,7 @@
 
 namespace mj {
 
+class CookbookChange;
 struct CookbookState;
 struct Folders;
 class Ui;
@@ -56,18 +57,25 @@ struct CategoryIndexFile {
   CategoryIndexForm form = CategoryIndexForm::kRegular;
 };
 // Reads a ".cdx" for `count` recipes; any byte but "1" reads as "0". The
-// older form keeps its 100 categories as 1..100, 101..200 empty. Throws
-// FileError (53 when the file does not exist).
+// older form keeps its 100 categories as 1..100, 101..200 empty. Reads no
+// more than the records it needs, however long the file. Throws FileError
+// (53 when the file does not exist).
 CategoryIndexFile ReadCategoryIndex(const std::string& path, int count);
+
+// The repairs of Getclist and Getcdx (a missing file recreated, a damaged
+// one written back) are made only where MayRepairCompanions allows; a
+// cookbook held for reading gets in memory what the repair would have
+// written, and its files stay as they are.
 
 // Reads the cookbook's ".cli" into categoryNames. A missing file is
 // recreated with the index from the defaults (all assignments are lost). A
 // count line that disagrees with the names is reported and the file
 // written again with the names it has.
 bool Getclist(CookbookState& book, const Folders& folders, Ui& ui);
-// Writes categoryNames to the existing ".cli" (names in quotes). A missing
-// file is reported and not written.
-bool Putclist(const CookbookState& book, Ui& ui);
+// Writes categoryNames to the existing ".cli" (names in quotes), in
+// `change` or in a change of its own. A missing file is reported and not
+// written.
+bool Putclist(CookbookState& book, Ui& ui, CookbookChange* change = nullptr);
 
 // Reads the category index for NumRecipe recipes: an empty or 100-category
 // index is converted and written back; a short one is reported, read as far
@@ -75,16 +83,17 @@ bool Putclist(const CookbookState& book, Ui& ui);
 // one is recreated with the list from the defaults. Does nothing without
 // recipes.
 bool Getcdx(CookbookState& book, const Folders& folders, Ui& ui);
-// Writes every recipe's flags to the ".cdx" (through a temporary file). A
-// missing file is written with every recipe unassigned. Does nothing
-// without recipes.
-bool Putcdx(CookbookState& book, Ui& ui);
+// Writes every recipe's flags to the ".cdx", in `change` or in a change of
+// its own. A missing file is written with every recipe unassigned. Does
+// nothing without recipes.
+bool Putcdx(CookbookState& book, Ui& ui, CookbookChange* change = nullptr);
 
 enum class RebuildWhat { kList, kIndex, kBoth };
 // Recreates the category list from the defaults (names written without
-// quotes) and/or the index with every recipe unassigned, after the warning
-// that names the files (only when the cookbook has recipes).
-void RebuildCategories(CookbookState& book, const Folders& folders, RebuildWhat what, Ui& ui);
+// quotes) and/or the index with every recipe unassigned, as one change,
+// after the warning that names the files (only when the cookbook has
+// recipes). False after the message; the tables are then as they were.
+bool RebuildCategories(CookbookState& book, const Folders& folders, RebuildWhat what, Ui& ui);
 
 // The category whose trimmed name equals `name` exactly; 0 when none does.
 int FindCategory(const std::vector<std::string>& names, std::string_view name);

@@ -82,9 +82,9 @@ bool TagResultLines(AppState& state, const std::vector<std::string>& lines, Ui& 
     book.tags[static_cast<std::size_t>(line->number - 1)] = '1';
     tagged = true;
   }
-  if (openTagged) PutTag(Rtx::kRT, open.tables.RTag, open.NumRecipe, open.paths.tag, ui);
+  if (openTagged) PutTag(open, ui);
   for (auto& [path, book] : others)
-    if (book.readable) PutTag(Rtx::kRT2, book.tags, book.count, book.paths.tag, ui);
+    if (book.readable) PutTag(book.paths, Rtx::kRT2, book.tags, book.count, ui);
   return tagged;
 }
 

@@ -38,7 +38,7 @@ std::optional<std::string> ToggleEditorTag(AppState& state, int J, Ui& ui) {
   if (tags.size() < static_cast<std::size_t>(book.NumRecipe)) tags.resize(book.NumRecipe, '0');
   const char before = tags[J - 1];
   tags[J - 1] = before == '1' ? '0' : '1';
-  if (!PutTag(Rtx::kRT, tags, book.NumRecipe, book.paths.tag, ui)) {
+  if (!PutTag(book, ui)) {
     if (tags.size() >= static_cast<std::size_t>(J)) tags[J - 1] = before;
     return std::nullopt;
   }

@@ -19,6 +19,9 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "platform/ui.h"
+#include "store/change_journal.h"
+#include "store/companion_write.h"
+#include "store/cookbook_change.h"
 #include "store/recipe_tables_io.h"
 
 namespace mj {
@@ -110,7 +113,7 @@ std::string EntryFault(const FixedRecordFile& library, const ImagePointer& p) {
   const std::int64_t blocks = library.SizeBytes() / kImageBlockLength;
   const std::string where = "Block in image index:  " + std::to_string(p.block) + std::string(kCr) +
                             "Length in image index:  " + std::to_string(p.count);
-  if (p.block < 0 || static_cast<std::int64_t>(p.block) + 1 + p.count > blocks)
+  if (!EntryFits(p, library.SizeBytes()))
     return "image in image index lies past the end of the archive" + std::string(kBreak) + where +
            std::string(kCr) + "Blocks in archive:  " + std::to_string(blocks);
   const std::optional<EntryHeader> header = HeaderAt(library, p.block);
@@ -121,16 +124,6 @@ std::string EntryFault(const FixedRecordFile& library, const ImagePointer& p) {
            "Length in archive:  " + std::to_string(header->count) + std::string(kCr) +
            "Length in image index:  " + std::to_string(p.count);
   return "";
-}
-
-// Appends `count` blocks of `from` starting at block `first` (0-based) to
-// `to` at block `at`.
-void CopyBlocks(const FixedRecordFile& from, std::int64_t first, std::int64_t count,
-                FixedRecordFile& to, std::int64_t at) {
-  for (std::int64_t done = 0; done < count; done += kCopyRun) {
-    const std::int64_t run = std::min(kCopyRun, count - done);
-    to.Write(at + done + 1, from.ReadRange(first + done + 1, run));
-  }
 }
 
 // The size figures in megabytes, formatted "#0.00" and "#.##".
@@ -159,13 +152,43 @@ ImageTable& Pointers(CookbookState& book) {
   return book.tables.MT;
 }
 
-void RenameOver(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastFileError(to);
-}
-
-// Removes a half-written temporary file while another failure is reported.
+// Removes a half-written new library while another failure is reported.
 void DropTemporary(const std::string& path) noexcept {
   std::remove(path.c_str());
+}
+
+std::string PutImxErrorText(const FileError& e) {
+  std::string text = "PutImx:  VB Error " + std::to_string(e.number());
+  if (e.number() == kErrPathFileAccess)
+    text +=
+        ". If you are using MJT over a network, you must have read AND write access. See "
+        "your system administrator.";
+  return text;
+}
+
+void ReplaceIndex(CookbookChange& change, const ImageTable& MT) {
+  change.Replace(CookbookFile::kImx, PackImagePointers(MT));
+}
+
+// Appends the picture's entry to the library and points the recipe at it.
+void AppendPicture(CookbookChange& change, CookbookState& book, int recipe,
+                   const std::string& extension, const std::string& picture) {
+  ImageTable& MT = Pointers(book);
+  if (!FileExists(book.paths.ima)) MT.assign(MT.size(), ImagePointer{});
+  const auto count = static_cast<std::int32_t>(BlocksIn(static_cast<std::int64_t>(picture.size())));
+  EntryHeader header;
+  header.name = book.tables.RT[static_cast<std::size_t>(recipe - 1)].name;
+  header.extension = extension;
+  header.count = count;
+  std::string entry = Pack(header) + picture;
+  entry.resize((static_cast<std::size_t>(count) + 1) * kBlock, '\0');
+  FixedRecordFile library(book.paths.ima, kBlock, FixedRecordFile::Mode::kCreate);
+  // A library cut short mid-block still gets its new entry on a block
+  // boundary, where its pointer says it is.
+  const std::int64_t block = BlocksIn(library.SizeBytes());
+  WriteImageBlocks(change, library, block, entry);
+  MT[static_cast<std::size_t>(recipe - 1)] = {static_cast<std::int32_t>(block), count};
+  ReplaceIndex(change, MT);
 }
 
 }  // namespace
@@ -174,26 +197,48 @@ bool IsImageExtension(const std::string& path) {
   return !Extension(path).empty() && IsKeptExtension(StoredExtension(path));
 }
 
-void MarkImageDeleted(const std::string& imaPath, const ImagePointer& p) {
-  if (p.count <= 0 || !FileExists(imaPath)) return;
-  FixedRecordFile library(imaPath, kBlock, FixedRecordFile::Mode::kReadWrite);
-  if (!HeaderAt(library, p.block)) return;
-  library.Write(p.block + 1, "D");
+bool EntryFits(const ImagePointer& p, std::int64_t libraryBytes) {
+  const std::int64_t blocks = libraryBytes / kImageBlockLength;
+  return p.block >= 0 && p.count > 0 && std::int64_t{p.block} + 1 + std::int64_t{p.count} <= blocks;
 }
 
-void RenameImageEntry(const std::string& imaPath, const ImagePointer& p, const std::string& title) {
+void ForEachBlockRun(const FixedRecordFile& library, std::int64_t first, std::int64_t count,
+                     const std::function<void(std::int64_t done, std::string_view run)>& put) {
+  for (std::int64_t done = 0; done < count; done += kCopyRun)
+    put(done, library.ReadRange(first + done + 1, std::min(kCopyRun, count - done)));
+}
+
+void WriteImageBlocks(CookbookChange& change, FixedRecordFile& library, std::int64_t first,
+                      std::string_view blocks) {
+  // The change takes a block per record; consecutive ones are written at once.
+  RecordWrites writes;
+  for (std::size_t at = 0; at < blocks.size(); at += kBlock)
+    writes.emplace_back(first + static_cast<std::int64_t>(at / kBlock) + 1,
+                        std::string(blocks.substr(at, kBlock)));
+  change.Write(library, std::move(writes));
+}
+
+void MarkImageDeleted(CookbookChange& change, const ImagePointer& p) {
+  const std::string& imaPath = change.paths().ima;
   if (p.count <= 0 || !FileExists(imaPath)) return;
   FixedRecordFile library(imaPath, kBlock, FixedRecordFile::Mode::kReadWrite);
   if (!HeaderAt(library, p.block)) return;
-  library.Write(p.block + 1,
-                RecordWriter(1 + kNameWidth).Text("A", 1).Text(Trim(title), kNameWidth).bytes());
+  change.Write(library, std::int64_t{p.block} + 1, "D");
+}
+
+void RenameImageEntry(CookbookChange& change, const ImagePointer& p, const std::string& title) {
+  const std::string& imaPath = change.paths().ima;
+  if (p.count <= 0 || !FileExists(imaPath)) return;
+  FixedRecordFile library(imaPath, kBlock, FixedRecordFile::Mode::kReadWrite);
+  if (!HeaderAt(library, p.block)) return;
+  change.Write(library, std::int64_t{p.block} + 1,
+               RecordWriter(1 + kNameWidth).Text("A", 1).Text(Trim(title), kNameWidth).bytes());
 }
 
 bool GetImx(const std::string& imxPath, int count, ImageTable& MT, Ui& ui) {
   try {
-    const bool missing = !FileExists(imxPath);
     MT = ReadImagePointers(imxPath, count);
-    return !missing || PutImx(imxPath, MT, ui);
+    return true;
   } catch (const FileError& e) {
     MT.assign(static_cast<std::size_t>(std::max(count, 0)), ImagePointer{});
     ui.Message(ErrorText(e, "GetImx"));
@@ -201,23 +246,20 @@ bool GetImx(const std::string& imxPath, int count, ImageTable& MT, Ui& ui) {
   }
 }
 
-bool PutImx(const std::string& imxPath, const ImageTable& MT, Ui& ui) {
-  if (MT.empty()) return true;
-  try {
-    WriteImagePointers(imxPath, MT);
-    return true;
-  } catch (const FileError& e) {
-    std::string text = "PutImx:  VB Error " + std::to_string(e.number());
-    if (e.number() == kErrPathFileAccess)
-      text +=
-          ". If you are using MJT over a network, you must have read AND write access. See "
-          "your system administrator.";
-    ui.Message(text);
-    return false;
-  }
+bool GetImx(CookbookState& book, Ui& ui) {
+  const bool missing = !FileExists(book.paths.imx);
+  if (!GetImx(book.paths.imx, book.NumRecipe, book.tables.MT, ui)) return false;
+  return !missing || !MayRepairCompanions(book) || PutImx(book, ui);
 }
 
-bool AddImage(Context& ctx, int recipe, const std::string& picturePath) {
+bool PutImx(CookbookState& book, Ui& ui, CookbookChange* change) {
+  if (book.NumRecipe <= 0) return true;
+  return WriteCompanions(
+      book, ui, change, [&](CookbookChange& c) { ReplaceIndex(c, Pointers(book)); },
+      PutImxErrorText);
+}
+
+bool AddImage(Context& ctx, int recipe, const std::string& picturePath, CookbookChange* change) {
   Ui& ui = ctx.ui;
   if (Extension(picturePath).empty()) {
     ui.Message("AddImage:  Error... Image file" + std::string(kBreak) + picturePath +
@@ -230,37 +272,24 @@ bool AddImage(Context& ctx, int recipe, const std::string& picturePath) {
     return false;
   }
   CookbookState& book = ctx.state.cookbook;
-  ImageTable& MT = Pointers(book);
-  if (recipe < 1 || recipe > static_cast<int>(MT.size()) ||
-      recipe > static_cast<int>(book.tables.RT.size())) {
+  if (recipe < 1 || recipe > book.NumRecipe || recipe > static_cast<int>(book.tables.RT.size())) {
     ui.Message("VB Error 9 in AddImage" + std::string(kBreak) + "Recipe " + std::to_string(recipe));
     return false;
   }
-  ImagePointer& pointer = MT[static_cast<std::size_t>(recipe - 1)];
-  const ImagePointer old = pointer;
+  const auto failure = [](const FileError& e) { return ErrorText(e, "AddImage"); };
+  std::string picture;
   try {
-    const std::string picture = ReadWholeFile(picturePath);
-    const auto count =
-        static_cast<std::int32_t>(BlocksIn(static_cast<std::int64_t>(picture.size())));
-    EntryHeader header;
-    header.name = book.tables.RT[static_cast<std::size_t>(recipe - 1)].name;
-    header.extension = StoredExtension(picturePath);
-    header.count = count;
-    std::string entry = Pack(header) + picture;
-    entry.resize(static_cast<std::size_t>(count + 1) * kBlock, '\0');
-    FixedRecordFile library(book.paths.ima, kBlock, FixedRecordFile::Mode::kCreate);
-    // A library cut short mid-block still gets its new entry on a block
-    // boundary, where its pointer says it is.
-    const std::int64_t block = BlocksIn(library.SizeBytes());
-    library.Write(block + 1, entry);
-    pointer = {static_cast<std::int32_t>(block), count};
+    picture = ReadWholeFile(picturePath);
   } catch (const FileError& e) {
-    ui.Message(ErrorText(e, "AddImage"));
+    ui.Message(failure(e));
     return false;
   }
-  if (PutImx(book.paths.imx, MT, ui)) return true;
-  pointer = old;
-  return false;
+  return WriteCompanions(
+      book, ui, change,
+      [&](CookbookChange& c) {
+        AppendPicture(c, book, recipe, StoredExtension(picturePath), picture);
+      },
+      failure);
 }
 
 std::string ExtractImage(const std::string& imaPath, const ImagePointer& p, Ui& ui) {
@@ -272,7 +301,7 @@ std::string ExtractImage(const std::string& imaPath, const ImagePointer& p, Ui& 
       ui.Message("ShowImage:  " + fault + std::string(kBreak) + std::string(kRebuildAdvice));
       return "";
     }
-    const EntryHeader header = UnpackEntryHeader(library.Read(p.block + 1));
+    const EntryHeader header = UnpackEntryHeader(library.Read(std::int64_t{p.block} + 1));
     std::string name = "z1x3y2u9";
     if (IsKeptExtension(header.extension)) {
       name += "." + LowerCase(header.extension);
@@ -283,7 +312,7 @@ std::string ExtractImage(const std::string& imaPath, const ImagePointer& p, Ui& 
           "jpg  png  gif  wmf  emf  ico  rle  bmp\r\rand then use Browse... to reload it.");
     }
     const std::string temp = JoinPath(DirOnly(imaPath), name);
-    WriteFileAtomic(temp, library.ReadRange(p.block + 2, p.count));
+    WriteFileAtomic(temp, library.ReadRange(std::int64_t{p.block} + 2, p.count));
     return temp;
   } catch (const FileError& e) {
     ui.Message(ErrorText(e, "ShowImage"));
@@ -298,7 +327,7 @@ std::int64_t WastedImageSpace(const std::string& imaPath, const ImageTable& MT) 
   for (const ImagePointer& p : MT)
     if (p.count > 0) reached[p.block] = p.count;
   std::int64_t used = 0;
-  for (const auto& [block, count] : reached) used += kImageBlockLength * (count + 1);
+  for (const auto& [block, count] : reached) used += kImageBlockLength * (std::int64_t{count} + 1);
   return std::max<std::int64_t>(0, LibrarySize(imaPath) - used);
 }
 
@@ -328,15 +357,17 @@ std::optional<std::string> BrowseForPicture(Ui& ui, const std::string& folder) {
 
 std::optional<ShownPicture> AcceptPicture(Context& ctx, int recipe, const std::string& chosen) {
   CookbookState& book = ctx.state.cookbook;
-  ImageTable& MT = Pointers(book);
-  if (recipe < 1 || recipe > static_cast<int>(MT.size())) return std::nullopt;
+  if (recipe < 1 || recipe > book.NumRecipe) return std::nullopt;
   if (chosen.empty()) {
-    ImagePointer& pointer = MT[static_cast<std::size_t>(recipe - 1)];
-    const ImagePointer old = pointer;
-    pointer = {};
-    if (PutImx(book.paths.imx, MT, ctx.ui)) return ShownPicture{};
-    pointer = old;
-    return std::nullopt;
+    const bool removed = WriteCompanions(
+        book, ctx.ui, nullptr,
+        [&](CookbookChange& change) {
+          ImageTable& MT = Pointers(book);
+          MT[static_cast<std::size_t>(recipe - 1)] = {};
+          ReplaceIndex(change, MT);
+        },
+        PutImxErrorText);
+    return removed ? std::optional<ShownPicture>(ShownPicture{}) : std::nullopt;
   }
   try {
     if (FileSize(chosen) >= kImageSizeLimit) {
@@ -349,9 +380,8 @@ std::optional<ShownPicture> AcceptPicture(Context& ctx, int recipe, const std::s
     ctx.ui.Message(ErrorText(e, "AddImage"));
     return std::nullopt;
   }
-  // Pointers kept from a library that is gone reach nothing.
-  if (!FileExists(book.paths.ima)) MT.assign(MT.size(), ImagePointer{});
   if (!AddImage(ctx, recipe, chosen)) return std::nullopt;
+  const ImageTable& MT = book.tables.MT;
   ShownPicture shown;
   shown.file = ExtractImage(book.paths.ima, MT[static_cast<std::size_t>(recipe - 1)], ctx.ui);
   std::int64_t wasted = WastedImageSpace(book.paths.ima, MT);
@@ -364,6 +394,61 @@ std::optional<ShownPicture> AcceptPicture(Context& ctx, int recipe, const std::s
   return shown;
 }
 
+namespace {
+
+struct DefraggedLibrary {
+  ImageTable MT;
+  std::int64_t before = 0;
+  std::int64_t after = 0;
+};
+
+// Copies the entries the pointers reach to `fresh`, one copy of an entry
+// that several recipes share. The fault message of the first entry that
+// cannot be read, "" when all could.
+std::string CopyReachedEntries(const std::string& ima, const std::string& fresh,
+                               DefraggedLibrary& result, Ui& ui) {
+  const FixedRecordFile library(ima, kBlock, FixedRecordFile::Mode::kRead);
+  result.before = library.SizeBytes();
+  std::unique_ptr<Progress> progress;
+  if (result.before > kImageMegabyte)
+    progress = ui.StartProgress("Defragging Image Library", "Defragging...", false);
+  FixedRecordFile out(fresh, kBlock, FixedRecordFile::Mode::kCreate);
+  out.Truncate(0);
+  std::map<std::int32_t, ImagePointer> moved;  // old header block -> new pointer
+  std::int64_t next = 0;
+  ImageTable& MT = result.MT;
+  for (std::size_t i = 0; i < MT.size(); ++i) {
+    ImagePointer& p = MT[i];
+    if (progress) progress->SetPercent(static_cast<int>(100 * (i + 1) / MT.size()));
+    if (p.count <= 0) {
+      p = {};
+      continue;
+    }
+    if (const auto done = moved.find(p.block);
+        done != moved.end() && done->second.count == p.count) {
+      p = done->second;
+      continue;
+    }
+    const std::string fault = EntryFault(library, p);
+    if (!fault.empty())
+      return "Error in DefragImageLibrary..." + fault + std::string(kCr) +
+             "Recipe:  " + std::to_string(i + 1);
+    const std::int64_t entryBlocks = std::int64_t{p.count} + 1;
+    ForEachBlockRun(library, p.block, entryBlocks, [&](std::int64_t done, std::string_view run) {
+      out.Write(next + done + 1, run);
+    });
+    const ImagePointer copied{static_cast<std::int32_t>(next), p.count};
+    moved[p.block] = copied;
+    p = copied;
+    next += entryBlocks;
+  }
+  out.Flush();
+  result.after = out.SizeBytes();
+  return "";
+}
+
+}  // namespace
+
 bool DefragImageLibrary(Context& ctx) {
   WaitCursor wait(ctx.ui);
   CookbookState& book = ctx.state.cookbook;
@@ -372,98 +457,78 @@ bool DefragImageLibrary(Context& ctx) {
     ctx.ui.Message("DefragImageLibrary: File not found.");
     return false;
   }
-  const std::string temp = WithExtension(ima, "tmp");
-  ImageTable MT = Pointers(book);
-  std::int64_t before = 0;
-  std::int64_t after = 0;
+  const std::unique_ptr<CookbookChange> change = BeginCompanionChange(book, ctx.ui);
+  if (!change) return false;
+  // Built beside the library under the name a change gives a new copy, so a
+  // copy left by a kill is cleared away with the change.
+  const std::string fresh = NewCopyPath(ima);
+  DefraggedLibrary result;
+  result.MT = Pointers(book);
   try {
-    const FixedRecordFile library(ima, kBlock, FixedRecordFile::Mode::kRead);
-    before = library.SizeBytes();
-    std::unique_ptr<Progress> progress;
-    if (before > kImageMegabyte)
-      progress = ctx.ui.StartProgress("Defragging Image Library", "Defragging...", false);
-    FixedRecordFile fresh(temp, kBlock, FixedRecordFile::Mode::kCreate);
-    fresh.Truncate(0);
-    std::map<std::int32_t, ImagePointer> moved;  // old header block -> new pointer
-    std::int64_t next = 0;
-    for (std::size_t i = 0; i < MT.size(); ++i) {
-      ImagePointer& p = MT[i];
-      if (progress) progress->SetPercent(static_cast<int>(100 * (i + 1) / MT.size()));
-      if (p.count <= 0) {
-        p = {};
-        continue;
-      }
-      if (const auto done = moved.find(p.block);
-          done != moved.end() && done->second.count == p.count) {
-        p = done->second;
-        continue;
-      }
-      const std::string fault = EntryFault(library, p);
-      if (!fault.empty()) {
-        DropTemporary(temp);
-        ctx.ui.Message("Error in DefragImageLibrary..." + fault + std::string(kCr) + "Recipe:  " +
-                       std::to_string(i + 1) + std::string(kBreak) + std::string(kRebuildAdvice) +
-                       std::string(kBreak) + "The image library has not been changed.");
-        return false;
-      }
-      CopyBlocks(library, p.block, p.count + 1, fresh, next);
-      const ImagePointer copied{static_cast<std::int32_t>(next), p.count};
-      moved[p.block] = copied;
-      p = copied;
-      next += p.count + 1;
+    const std::string fault = CopyReachedEntries(ima, fresh, result, ctx.ui);
+    if (!fault.empty()) {
+      DropTemporary(fresh);
+      ctx.ui.Message(fault + std::string(kBreak) + std::string(kRebuildAdvice) +
+                     std::string(kBreak) + "The image library has not been changed.");
+      return false;
     }
-    fresh.Flush();
-    after = fresh.SizeBytes();
+    change->ReplaceWithFile(CookbookFile::kIma, fresh);
+    book.tables.MT = result.MT;
+    ReplaceIndex(*change, book.tables.MT);
+    change->Commit();
   } catch (const FileError& e) {
-    DropTemporary(temp);
+    DropTemporary(fresh);
     ctx.ui.Message(ErrorText(e, "DefragImageLibrary"));
+    change->RollBack(ctx.ui);
     return false;
   }
-  try {
-    RenameOver(temp, ima);
-  } catch (const FileError& e) {
-    DropTemporary(temp);
-    ctx.ui.Message(ErrorText(e, "DefragImageLibrary"));
-    return false;
-  }
-  book.tables.MT = MT;
-  if (!PutImx(book.paths.imx, MT, ctx.ui)) return false;
-  ctx.ui.Message("Size before defrag:  " + Megabytes(before) + " MB" + std::string(kCr) +
-                     "Size after defrag:     " + Megabytes(after) + " MB",
+  ctx.ui.Message("Size before defrag:  " + Megabytes(result.before) + " MB" + std::string(kCr) +
+                     "Size after defrag:     " + Megabytes(result.after) + " MB",
                  Icon::kInformation);
   return true;
 }
 
-bool RebuildImageIndex(Context& ctx) {
-  WaitCursor wait(ctx.ui);
-  CookbookState& book = ctx.state.cookbook;
+namespace {
+
+// Each recipe's picture found in the library by the recipe's name.
+ImageTable PicturesByName(const CookbookState& book) {
   ImageTable MT(static_cast<std::size_t>(std::max(book.NumRecipe, 0)));
+  if (!FileExists(book.paths.ima)) return MT;
   std::unordered_map<std::string, std::size_t> recipeNamed;  // the first recipe of each name
   for (std::size_t i = 0; i < MT.size() && i < book.tables.RT.size(); ++i)
     recipeNamed.emplace(Trim(book.tables.RT[i].name), i);
-  try {
-    if (FileExists(book.paths.ima)) {
-      const FixedRecordFile library(book.paths.ima, kBlock, FixedRecordFile::Mode::kRead);
-      const std::int64_t blocks = library.SizeBytes() / kImageBlockLength;
-      for (std::int64_t first = 0; first < blocks; first += kCopyRun) {
-        const std::string run = library.ReadRange(first + 1, std::min(kCopyRun, blocks - first));
-        for (std::size_t at = 0; at + kBlock <= run.size(); at += kBlock) {
-          const EntryHeader h = UnpackEntryHeader(std::string_view(run).substr(at, kBlock));
-          if (h.kind != 'A' || !IsKeptExtension(h.extension) || h.count <= 0) continue;
-          const std::int64_t block = first + static_cast<std::int64_t>(at / kBlock);
-          // A picture cut off by the end of the library is no picture.
-          if (block + 1 + h.count > blocks) continue;
-          if (const auto r = recipeNamed.find(h.name); r != recipeNamed.end())
-            MT[r->second] = {static_cast<std::int32_t>(block), h.count};
-        }
-      }
+  const FixedRecordFile library(book.paths.ima, kBlock, FixedRecordFile::Mode::kRead);
+  const std::int64_t blocks = library.SizeBytes() / kImageBlockLength;
+  ForEachBlockRun(library, 0, blocks, [&](std::int64_t first, std::string_view run) {
+    for (std::size_t at = 0; at + kBlock <= run.size(); at += kBlock) {
+      const EntryHeader h = UnpackEntryHeader(run.substr(at, kBlock));
+      if (h.kind != 'A' || !IsKeptExtension(h.extension)) continue;
+      const ImagePointer p{
+          static_cast<std::int32_t>(first + static_cast<std::int64_t>(at / kBlock)), h.count};
+      // A picture cut off by the end of the library is no picture.
+      if (!EntryFits(p, library.SizeBytes())) continue;
+      if (const auto r = recipeNamed.find(h.name); r != recipeNamed.end()) MT[r->second] = p;
     }
+  });
+  return MT;
+}
+
+}  // namespace
+
+bool RebuildImageIndex(Context& ctx) {
+  WaitCursor wait(ctx.ui);
+  CookbookState& book = ctx.state.cookbook;
+  const std::unique_ptr<CookbookChange> change = BeginCompanionChange(book, ctx.ui);
+  if (!change) return false;
+  try {
+    book.tables.MT = PicturesByName(book);
+    ReplaceIndex(*change, book.tables.MT);
+    change->Commit();
   } catch (const FileError& e) {
     ctx.ui.Message(ErrorText(e, "RebuildImageIndex"));
+    change->RollBack(ctx.ui);
     return false;
   }
-  book.tables.MT = MT;
-  if (!PutImx(book.paths.imx, MT, ctx.ui)) return false;
   ctx.ui.Message(
       "Image index rebuilt!" + std::string(kBreak) + "Cookbook:  " + FileStem(book.paths.qkf),
       Icon::kInformation);

@@ -1,5 +1,7 @@
 #include "store/second_cookbook.h"
 
+#include <memory>
+
 #include "app/app_state.h"
 #include "base/file_error.h"
 #include "base/paths.h"
@@ -7,7 +9,10 @@
 #include "find/categories.h"
 #include "find/tags.h"
 #include "platform/ui.h"
+#include "store/cookbook_change.h"
 #include "store/cookbook_file.h"
+#include "store/cookbook_lock.h"
+#include "store/cookbook_paths.h"
 #include "store/image_library.h"
 #include "store/recipe_tables_io.h"
 
@@ -16,15 +21,27 @@ namespace mj {
 bool LoadSecondCookbook(AppState& state, const std::string& path, Ui& ui) {
   SecondCookbook& second = state.second;
   second = SecondCookbook{};
+  const CookbookPaths paths = SetCookbookPaths(path);
+  // Held shared, no writer can begin a change while the tables are read; one
+  // cut short by a crash is undone before anything is read. The open
+  // cookbook was undone when it was opened: a journal beside it now is that
+  // of a change this program is making (a transfer out of the cookbook it
+  // writes), never to be undone from here.
+  std::unique_ptr<CookbookLock> lock;
+  if (FileExists(path)) {
+    lock = CookbookLock::Acquire(path, LockMode::kShared, ui);
+    if (!lock) return false;
+    if (!IsCookbookFile(path, state.cookbook.paths) && !RecoverCookbook(paths, ui)) return false;
+  }
   const std::optional<int> count = ReadRecipeCount(path, ui);
   if (!count) return false;
-  second.paths = SetCookbookPaths(path);
+  second.paths = paths;
   second.count = *count;
   RecipeTables& t = second.tables;
   if (second.count > 0 && !LoadRecipeIndex(second.paths.idx, second.count, t.RT, ui)) return false;
   try {
     // A 100-category index reads as categories 1..100; nothing of the second
-    // cookbook is written back but its tag file.
+    // cookbook is written back.
     if (second.count > 0 && FileExists(second.paths.cdx))
       t.categoryFlags = ReadCategoryIndex(second.paths.cdx, second.count).flags;
     else

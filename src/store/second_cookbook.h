@@ -8,9 +8,11 @@ namespace mj {
 struct AppState;
 class Ui;
 
-// Loads the second cookbook's count, index (RT2) and per-recipe tables. False
-// after the message when it cannot be read; a missing tag or image index is
-// created (everything untagged, no pictures).
+// Loads the second cookbook's count, index (RT2) and per-recipe tables. It
+// is held with a shared lock while it is read, and a change of it that was
+// cut short is undone first; nothing else of it is ever written: a missing
+// tag or image index reads as everything untagged, no pictures. False after
+// the message when it cannot be read.
 bool LoadSecondCookbook(AppState& state, const std::string& path, Ui& ui);
 
 }  // namespace mj

@@ -278,7 +278,7 @@ TEST_F(CategoryIndexTest, DeletingARecipeKeepsCategoriesAndTagsWithTheirRecipes)
   book().tables.categoryFlags = {Record({1}), Record({2}), Record({3})};
   book().tables.RTag = "011";
   ASSERT_TRUE(Putcdx(book(), ui));
-  ASSERT_TRUE(PutTag(Rtx::kRT, book().tables.RTag, 3, book().paths.tag, ui));
+  ASSERT_TRUE(PutTag(book(), ui));
   ASSERT_TRUE(DeleteRecipes(state, {2}, ui));
   Reload();
   EXPECT_EQ(book().tables.categoryFlags, (Names{Record({1}), Record({3})}));

@@ -17,7 +17,8 @@ class TagFileTest : public test::DiskBook {
 
 TEST_F(TagFileTest, MissingTagFileIsCreatedUntagged) {
   RemoveFile(Companion("tag"));
-  Reload();
+  book().tables.RTag = "111";
+  ASSERT_TRUE(GetTag(book(), ui));
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(book().tables.RTag, "000");
   EXPECT_EQ(Bytes("tag"), "0\r\n0\r\n0\r\n");
@@ -25,11 +26,33 @@ TEST_F(TagFileTest, MissingTagFileIsCreatedUntagged) {
 
 TEST_F(TagFileTest, ShortTagFileKeepsItsTagsAndIsWrittenAgain) {
   Put("tag", "1\r\n1\r\n");
-  Reload();
+  ASSERT_TRUE(GetTag(book(), ui));
   EXPECT_EQ(ui.MessageTexts(),
             Names{"VB Error 62 in GetTag. Input past end of file.\r\r" + Companion("tag")});
   EXPECT_EQ(book().tables.RTag, "110");
   EXPECT_EQ(Bytes("tag"), "1\r\n1\r\n0\r\n");
+}
+
+// Another cookbook's tag file, or one held only for reading, is read as it
+// is: what a missing or short file lacks reads as untagged.
+TEST_F(TagFileTest, ReadingAloneNeverWritesTheFile) {
+  Put("tag", "1\r\n");
+  std::string tags;
+  ASSERT_TRUE(GetTag(Rtx::kRT2, tags, 3, Companion("tag"), ui));
+  EXPECT_EQ(tags, "100");
+  EXPECT_EQ(Bytes("tag"), "1\r\n");
+  RemoveFile(Companion("tag"));
+  ui.messages.clear();
+  ASSERT_TRUE(GetTag(Rtx::kRT2, tags, 3, Companion("tag"), ui));
+  EXPECT_EQ(tags, "000");
+  EXPECT_FALSE(test::TempDir::Exists(Companion("tag")));
+  EXPECT_TRUE(ui.messages.empty());
+
+  // The open cookbook read-only: the same.
+  book().readOnly = true;
+  ASSERT_TRUE(GetTag(book(), ui));
+  EXPECT_EQ(book().tables.RTag, "000");
+  EXPECT_FALSE(test::TempDir::Exists(Companion("tag")));
 }
 
 TEST_F(TagFileTest, ValuesOtherThanOneReadAsUntagged) {
@@ -40,11 +63,11 @@ TEST_F(TagFileTest, ValuesOtherThanOneReadAsUntagged) {
 }
 
 TEST_F(TagFileTest, PutTagWritesOneLinePerRecipeOrReportsAShortTable) {
-  std::string tags = "101";
-  ASSERT_TRUE(PutTag(Rtx::kRT, tags, 3, book().paths.tag, ui));
+  book().tables.RTag = "101";
+  ASSERT_TRUE(PutTag(book(), ui));
   EXPECT_EQ(Bytes("tag"), "1\r\n0\r\n1\r\n");
   std::string shortTags = "1";
-  EXPECT_FALSE(PutTag(Rtx::kRT2, shortTags, 3, book().paths.tag, ui));
+  EXPECT_FALSE(PutTag(book().paths, Rtx::kRT2, shortTags, 3, ui));
   EXPECT_EQ(ui.MessageTexts(),
             Names{"PutTag:  VB Error 9. Subscript J out of range in RTag2() array.  J=2"});
   EXPECT_EQ(Bytes("tag"), "1\r\n0\r\n1\r\n");
@@ -52,9 +75,9 @@ TEST_F(TagFileTest, PutTagWritesOneLinePerRecipeOrReportsAShortTable) {
 
 TEST_F(TagFileTest, PutTagOnAMissingFileWritesEveryRecipeUntagged) {
   RemoveFile(Companion("tag"));
-  std::string tags = "111";
-  ASSERT_TRUE(PutTag(Rtx::kRT, tags, 3, book().paths.tag, ui));
-  EXPECT_EQ(tags, "000");
+  book().tables.RTag = "111";
+  ASSERT_TRUE(PutTag(book(), ui));
+  EXPECT_EQ(book().tables.RTag, "000");
   EXPECT_EQ(Bytes("tag"), "0\r\n0\r\n0\r\n");
 }
 
@@ -62,6 +85,10 @@ TEST_F(TagFileTest, NoRecipesNoTagFile) {
   RemoveFile(Companion("tag"));
   std::string tags;
   EXPECT_TRUE(GetTag(Rtx::kRT, tags, 0, book().paths.tag, ui));
+  CookbookState empty;
+  empty.paths = book().paths;
+  EXPECT_TRUE(GetTag(empty, ui));
+  EXPECT_TRUE(PutTag(empty, ui));
   EXPECT_FALSE(test::TempDir::Exists(Companion("tag")));
 }
 
@@ -100,17 +127,22 @@ TEST_F(TagFileTest, NothingSelectedToTag) {
   EXPECT_EQ(ui.MessageTexts(), Names{"No recipe(s) selected to untag."});
 }
 
-TEST(TagSelectionTest, TwelveHundredSelectedTagTheFirstThousandAndWarnOnce) {
-  test::TempDir dir;
-  test::ScriptedUi ui;
-  AppState state;
-  test::FillBook(state.cookbook, 1500);
-  state.cookbook.paths.tag = dir.File("big.tag");
-  WriteTags(state.cookbook.paths.tag, state.cookbook.tables.RTag);
+class TagSelectionTest : public test::DiskBook {
+ protected:
+  TagSelectionTest() : DiskBook(0) {}
+};
+
+TEST_F(TagSelectionTest, TwelveHundredSelectedTagTheFirstThousandAndWarnOnce) {
+  // The tag file does not rely on the recipes' records: a table of 1500 is
+  // enough.
+  test::FillBook(book(), 1500);
+  RemoveFile(Companion("tag"));
+  WriteTags(book().paths.tag, book().tables.RTag);
   ASSERT_TRUE(TagSelected(state, Rtx::kRT, TagAction::kTag,
-                          test::LinesFor(state.cookbook, test::Range(1, 1200)), ui));
+                          test::LinesFor(book(), test::Range(1, 1200)), ui));
   EXPECT_EQ(ui.MessageTexts(), Names{"More than 1000 recipes (max.) selected.  Continuing..."});
-  EXPECT_EQ(TaggedRecipes(state.cookbook.tables.RTag), test::Range(1, 1000));
+  EXPECT_EQ(TaggedRecipes(book().tables.RTag), test::Range(1, 1000));
+  EXPECT_EQ(Bytes("tag").substr(0, 6), "1\r\n1\r\n");
 }
 
 TEST(TagCaptionTest, CaptionAndActionFollowTheRange) {

@@ -10,7 +10,9 @@
 #include "base/paths.h"
 #include "base/record.h"
 #include "base/text_file.h"
+#include "store/change_journal.h"
 #include "store/cookbook.h"
+#include "store/cookbook_change.h"
 #include "store/recipe_delete.h"
 #include "store/recipe_writer.h"
 #include "support/core_session.h"
@@ -75,6 +77,14 @@ class ImageLibraryTest : public testing::Test, protected test::CoreSession {
     test::ScriptedUi quiet;
     EXPECT_TRUE(GetImx(paths().imx, state.cookbook.NumRecipe, MT, quiet));
     return MT;
+  }
+  // Runs `edit` in a change of the cookbook's files and commits it.
+  template <typename Edit>
+  void InChange(Edit edit) {
+    const auto change = CookbookChange::BeginFiles(paths(), ui);
+    ASSERT_TRUE(change);
+    edit(*change);
+    change->Commit();
   }
   const CookbookPaths& paths() const { return state.cookbook.paths; }
   const ImageTable& MT() const { return state.cookbook.tables.MT; }
@@ -220,7 +230,7 @@ TEST_F(ImageLibraryTest, ReplacingLeavesWasteThatTheDefragRemoves) {
   EXPECT_EQ(WastedImageSpace(paths().ima, MT()), 0);
   EXPECT_EQ(Shown(1), first);
   EXPECT_EQ(Shown(2), second);
-  EXPECT_FALSE(FileExists(dir.File("book.tmp")));
+  EXPECT_FALSE(FileExists(NewCopyPath(paths().ima)));
   EXPECT_EQ(ui.MessageTexts().back(),
             "Size before defrag:  0.01 MB\rSize after defrag:     0.01 MB");
 }
@@ -273,32 +283,49 @@ TEST_F(ImageLibraryTest, FragFigure) {
     EXPECT_EQ(FragText(c.bytes), c.text) << c.bytes;
 }
 
-TEST_F(ImageLibraryTest, MissingIndexLoadsEmptyAndIsWritten) {
-  ImageTable MT{{5, 5}};
-  ASSERT_TRUE(GetImx(dir.File("none.imx"), 3, MT, ui));
-  EXPECT_EQ(MT, ImageTable(3));
-  EXPECT_EQ(ReadWholeFile(dir.File("none.imx")), std::string(24, '\0'));
+TEST_F(ImageLibraryTest, MissingIndexReadsAsNoPicturesAndIsWrittenOnlyForTheOpenCookbook) {
+  ImageTable read{{5, 5}};
+  ASSERT_TRUE(GetImx(dir.File("none.imx"), 3, read, ui));
+  EXPECT_EQ(read, ImageTable(3));
+  EXPECT_FALSE(FileExists(dir.File("none.imx")));
+
+  RemoveFile(paths().imx);
+  state.cookbook.tables.MT = {{5, 5}};
+  ASSERT_TRUE(GetImx(state.cookbook, ui));
+  EXPECT_EQ(MT(), ImageTable(3));
+  EXPECT_EQ(ReadWholeFile(paths().imx), std::string(24, '\0'));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ImageLibraryTest, ShortIndexReadsMissingPointersAsNone) {
-  ASSERT_TRUE(PutImx(dir.File("short.imx"), {{7, 3}}, ui));
+  WriteFileAtomic(dir.File("short.imx"), PackImagePointers({{7, 3}}));
   ImageTable MT;
   ASSERT_TRUE(GetImx(dir.File("short.imx"), 3, MT, ui));
   EXPECT_EQ(MT, (ImageTable{{7, 3}, {0, 0}, {0, 0}}));
   EXPECT_EQ(ReadWholeFile(dir.File("short.imx")).size(), 8u);  // read, not rewritten
 }
 
-TEST_F(ImageLibraryTest, PutImxWritesNothingForAnEmptyTableAndReportsFailures) {
-  EXPECT_TRUE(PutImx(dir.File("empty.imx"), {}, ui));
-  EXPECT_FALSE(FileExists(dir.File("empty.imx")));
+TEST_F(ImageLibraryTest, PutImxOfTheOpenCookbookWritesItsPointersAsOneChange) {
+  CookbookState empty;
+  empty.paths = paths();
+  empty.paths.imx = dir.File("empty.imx");
+  EXPECT_TRUE(PutImx(empty, ui)) << "a cookbook without recipes";
+  EXPECT_FALSE(FileExists(empty.paths.imx));
 
-  std::filesystem::create_directory(dir.File("taken.imx"));
-  EXPECT_FALSE(PutImx(dir.File("taken.imx"), {{0, 1}}, ui));
-  EXPECT_FALSE(PutImx(dir.File("gone/x.imx"), {{0, 1}}, ui));
-  EXPECT_EQ(ui.MessageTexts(),
-            (Lines{"PutImx:  VB Error 75. If you are using MJT over a network, you must have "
-                   "read AND write access. See your system administrator.",
-                   "PutImx:  VB Error 53"}));
+  state.cookbook.tables.MT = {{0, 1}, {0, 0}, {4, 2}};
+  ASSERT_TRUE(PutImx(state.cookbook, ui));
+  EXPECT_EQ(StoredIndex(), MT());
+
+  // A write that fails leaves the index, and the table, as they were.
+  const std::string before = ReadWholeFile(paths().imx);
+  std::filesystem::create_symlink(dir.File("gone/x.imx"), NewCopyPath(paths().imx));
+  state.cookbook.tables.MT.resize(2);
+  EXPECT_FALSE(PutImx(state.cookbook, ui));
+  EXPECT_EQ(ui.MessageTexts().size(), 1u);
+  EXPECT_EQ(ui.MessageTexts()[0].rfind("PutImx:  VB Error ", 0), 0u) << ui.MessageTexts()[0];
+  EXPECT_EQ(ReadWholeFile(paths().imx), before);
+  EXPECT_EQ(MT().size(), 2u);
+  EXPECT_FALSE(FileExists(JournalPath(paths())));
 }
 
 TEST_F(ImageLibraryTest, RebuildFindsEachRecipesLatestPictureByName) {
@@ -306,7 +333,8 @@ TEST_F(ImageLibraryTest, RebuildFindsEachRecipesLatestPictureByName) {
   Accept(2, 1000, 2);
   Accept(1, 2000, 3);  // recipe 1's newer picture
   Accept(3, 700, 4);
-  MarkImageDeleted(paths().ima, Pointer(3));  // a deleted entry names nobody
+  // A deleted entry names nobody.
+  InChange([&](CookbookChange& change) { MarkImageDeleted(change, Pointer(3)); });
   const ImageTable before = MT();
   // Entries of recipes no longer in the cookbook and of unknown types are no one's.
   std::string library = Library();
@@ -326,24 +354,29 @@ TEST_F(ImageLibraryTest, RebuildFindsEachRecipesLatestPictureByName) {
 TEST_F(ImageLibraryTest, DeletingAndRenamingChangeOnlyTheEntryHeader) {
   Accept(2, 1500);
   const std::string before = Library();
-  MarkImageDeleted(paths().ima, Pointer(2));
+  InChange([&](CookbookChange& change) { MarkImageDeleted(change, Pointer(2)); });
   std::string expected = before;
   expected[0] = 'D';
   EXPECT_EQ(Library(), expected);
 
   // A re-saved recipe keeps its picture: the entry is renamed and live again.
-  RenameImageEntry(paths().ima, Pointer(2), "  Black Bean Soup  ");
+  InChange(
+      [&](CookbookChange& change) { RenameImageEntry(change, Pointer(2), "  Black Bean Soup  "); });
   expected.replace(0, 61, EntryHeaderBytes('A', "Black Bean Soup", "", 0).substr(0, 61));
   EXPECT_EQ(Library(), expected);
 
-  // Nothing happens without a picture or where no entry header is.
-  for (const ImagePointer p : {ImagePointer{0, 0}, ImagePointer{1, 1}, ImagePointer{40, 1}}) {
-    MarkImageDeleted(paths().ima, p);
-    RenameImageEntry(paths().ima, p, "Other");
+  // Nothing happens without a picture or where no entry header is, however
+  // far the pointer reaches.
+  for (const ImagePointer p : {ImagePointer{0, 0}, ImagePointer{1, 1}, ImagePointer{40, 1},
+                               ImagePointer{INT32_MAX, 1}, ImagePointer{-1, 1}}) {
+    InChange([&](CookbookChange& change) {
+      MarkImageDeleted(change, p);
+      RenameImageEntry(change, p, "Other");
+    });
   }
   EXPECT_EQ(Library(), expected);
   RemoveFile(paths().ima);
-  EXPECT_NO_THROW(MarkImageDeleted(paths().ima, Pointer(2)));
+  InChange([&](CookbookChange& change) { EXPECT_NO_THROW(MarkImageDeleted(change, Pointer(2))); });
   EXPECT_FALSE(FileExists(paths().ima));
 }
 
@@ -421,6 +454,21 @@ TEST_F(ImageLibraryTest, DamageIsReportedAndNothingIsWritten) {
        6 * kBlock,
        "no image header in archive where the image index points\r\rBlock in image index:  4\r"
        "Length in image index:  1"},
+      {"the largest block",
+       {INT32_MAX, 2},
+       6 * kBlock,
+       "image in image index lies past the end of the archive\r\rBlock in image index:  "
+       "2147483647\rLength in image index:  2\rBlocks in archive:  6"},
+      {"a million blocks",
+       {3, 1000000},
+       6 * kBlock,
+       "image in image index lies past the end of the archive\r\rBlock in image index:  3\r"
+       "Length in image index:  1000000\rBlocks in archive:  6"},
+      {"the largest count",
+       {3, INT32_MAX},
+       6 * kBlock,
+       "image in image index lies past the end of the archive\r\rBlock in image index:  3\r"
+       "Length in image index:  2147483647\rBlocks in archive:  6"},
   };
   Accept(1, 2048, 1);
   Accept(2, 2048, 2);
@@ -444,7 +492,7 @@ TEST_F(ImageLibraryTest, DamageIsReportedAndNothingIsWritten) {
     EXPECT_EQ(Library(), damaged);
     EXPECT_EQ(ReadWholeFile(paths().imx), index);
     EXPECT_EQ(MT()[1], c.pointer);
-    EXPECT_FALSE(FileExists(dir.File("book.tmp")));
+    EXPECT_FALSE(FileExists(NewCopyPath(paths().ima)));
   }
 }
 
@@ -452,6 +500,19 @@ TEST_F(ImageLibraryTest, RebuildSkipsAPictureCutOffByTheEnd) {
   Accept(1, 2048, 1);
   Accept(2, 2048, 2);
   WriteFileAtomic(paths().ima, Library().substr(0, 5 * kBlock + 10));
+  ASSERT_TRUE(RebuildImageIndex(ctx));
+  EXPECT_EQ(MT(), (ImageTable{{0, 2}, {0, 0}, {0, 0}}));
+}
+
+// Counts read from the index or an entry header may be anything up to the
+// largest a 4-byte field holds: they are damage, never arithmetic that wraps.
+TEST_F(ImageLibraryTest, TheLargestCountsAreNoPictures) {
+  Accept(1, 2048);
+  EXPECT_EQ(WastedImageSpace(paths().ima, {{0, 2}, {INT32_MAX, INT32_MAX}, {0, INT32_MAX}}), 0);
+  std::string library = Library();
+  library += EntryHeaderBytes('A', "Bean Soup", "jpg", INT32_MAX) + std::string(kBlock, 'x');
+  library += EntryHeaderBytes('A', "Carrot Cake", "jpg", 1000000) + std::string(kBlock, 'x');
+  WriteFileAtomic(paths().ima, library);
   ASSERT_TRUE(RebuildImageIndex(ctx));
   EXPECT_EQ(MT(), (ImageTable{{0, 2}, {0, 0}, {0, 0}}));
 }
