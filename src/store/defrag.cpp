@@ -1,27 +1,40 @@
 #include "store/defrag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/file_error.h"
 #include "base/fixed_record_file.h"
+#include "base/mapped_file.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "store/change_journal.h"
 #include "store/cookbook.h"
+#include "store/cookbook_change.h"
+#include "store/cookbook_check.h"
+#include "store/cookbook_copy.h"
 #include "store/cookbook_file.h"
+#include "store/cookbook_lock.h"
+#include "store/recipe_chain.h"
+#include "store/recipe_index.h"
 #include "store/recipe_reader.h"
 #include "store/recipe_tables_io.h"
-#include "store/recipe_writer.h"
-#include "store/record_layout.h"
+#include "store/salvage.h"
 
 namespace mj {
 namespace {
 
 constexpr double kMegabyte = 1024000.0;
+// Recipes named in the message of a refused defrag; the rest are counted.
+constexpr std::size_t kListedRecipes = 10;
 
 double FileMegabytes(const std::string& path) {
   return static_cast<double>(FixedRecordFile(path, 1, FixedRecordFile::Mode::kRead).SizeBytes()) /
@@ -34,22 +47,163 @@ std::string TwoDecimals(double value) {
   return buf;
 }
 
-// The fresh files take the old names; each rename replaces its target in one
-// step. The old image library stays: the pointers still point into it.
-void PutFreshInPlace(const CookbookPaths& fresh, const CookbookPaths& old) {
-  const std::pair<const std::string*, const std::string*> files[] = {
-      {&fresh.qkf, &old.qkf}, {&fresh.idx, &old.idx}, {&fresh.cdx, &old.cdx},
-      {&fresh.cli, &old.cli}, {&fresh.tag, &old.tag}, {&fresh.imx, &old.imx}};
-  for (const auto& [from, to] : files) {
-    if (FileExists(*from)) {
-      if (std::rename(from->c_str(), to->c_str()) != 0) ThrowLastFileError(*to);
-    } else {
-      RemoveFile(*to);
+std::string Stopped(const std::string& what) {
+  return "Defrag stopped, nothing was changed: " + what + std::string(kBreak) +
+         DamagedCookbookAdvice();
+}
+
+// The copy goes through the index: without all of it the recipes it lacks
+// would be left out of the defragged cookbook.
+bool CheckIndexFile(const CookbookState& book, Ui& ui) {
+  if (book.NumRecipe == 0) return true;
+  const std::string br(kBreak);
+  const std::string lead = "the cookbook index" + br + book.paths.idx + br;
+  if (!FileExists(book.paths.idx)) {
+    ui.Message(Stopped(lead + "is missing."));
+    return false;
+  }
+  // What the file holds, or else what could be read of it when it was opened.
+  const std::int64_t inFile =
+      FixedRecordFile(book.paths.idx, kIndexRecordLength, FixedRecordFile::Mode::kRead)
+          .RecordCount();
+  const std::int64_t held =
+      inFile < book.NumRecipe ? inFile : static_cast<std::int64_t>(book.tables.RT.size());
+  if (held < book.NumRecipe) {
+    ui.Message(Stopped(lead + "holds only " + std::to_string(held) + " of the " +
+                       std::to_string(book.NumRecipe) + " recipes."));
+    return false;
+  }
+  return true;
+}
+
+struct Unreadable {
+  int number = 0;
+  std::string problem;
+};
+
+// The recipes of the index that a copy would lose or garble: a chain that
+// does not read whole, an index entry that leads elsewhere than the chain,
+// or records that two recipes' chains both pass.
+std::vector<Unreadable> UnreadableRecipes(const CookbookState& book, const RecordView& file) {
+  const auto count = static_cast<std::size_t>(book.NumRecipe);
+  std::vector<std::string> problems(count);
+  RecordOwners owners(file.count());
+  for (std::size_t i = 0; i < count; ++i) {
+    const RecipeIndexEntry& entry = book.tables.RT[i];
+    const RecipeChain chain = WalkRecipeChain(file, entry.head);
+    if (!chain.whole()) {
+      problems[i] = chain.problem;
+    } else if (!EntryMatchesChain(entry, chain)) {
+      problems[i] = "its index entry does not match its records";
+    } else if (const int other = owners.Claim(chain, static_cast<int>(i)); other >= 0) {
+      problems[i] = "it shares records with recipe " + std::to_string(other + 1);
+      auto& theirs = problems[static_cast<std::size_t>(other)];
+      if (theirs.empty()) theirs = "it shares records with recipe " + std::to_string(i + 1);
     }
+  }
+  std::vector<Unreadable> found;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!problems[i].empty()) found.push_back({static_cast<int>(i + 1), problems[i]});
+  return found;
+}
+
+std::string UnreadableMessage(const CookbookState& book, const std::vector<Unreadable>& found) {
+  std::string text = std::to_string(found.size()) + " of the " + std::to_string(book.NumRecipe) +
+                     " recipes of the cookbook" + std::string(kBreak) + book.paths.qkf +
+                     std::string(kBreak) + "cannot be read whole, and a defrag would lose them:";
+  for (std::size_t i = 0; i < found.size() && i < kListedRecipes; ++i) {
+    const Unreadable& u = found[i];
+    text += std::string(kCr) + "- recipe " + std::to_string(u.number) + " (" +
+            Trim(book.tables.RT[static_cast<std::size_t>(u.number - 1)].name) + "): " + u.problem;
+  }
+  if (found.size() > kListedRecipes)
+    text += std::string(kCr) + "- and " + std::to_string(found.size() - kListedRecipes) + " more";
+  return Stopped(text);
+}
+
+// Every recipe of the open cookbook must read whole before a single one is
+// copied: a defrag replaces the cookbook with the copy.
+bool CheckEveryRecipeReads(const CookbookState& book, const CookbookHeader& header, Ui& ui) {
+  if (header.recipeCount != book.NumRecipe) {
+    ui.Message("Defrag stopped, nothing was changed: the cookbook" + std::string(kBreak) +
+               book.paths.qkf + std::string(kBreak) + "now counts " +
+               std::to_string(header.recipeCount) + " recipes where " +
+               std::to_string(book.NumRecipe) + " were loaded. Open it again, then defrag it.");
+    return false;
+  }
+  try {
+    if (!CheckIndexFile(book, ui)) return false;
+    const MappedFile mapped(book.paths.qkf);
+    const std::vector<Unreadable> found = UnreadableRecipes(book, RecordView(mapped.bytes()));
+    if (found.empty()) return true;
+    ui.Message(UnreadableMessage(book, found));
+  } catch (const FileError& e) {
+    ui.Message("VB Error " + std::to_string(e.number()) + " reading cookbook in path " +
+               std::string(kBreak) + e.path());
+  }
+  return false;
+}
+
+// Copies every recipe of the open cookbook, in index order, with its
+// categories, tag and picture. False after the message.
+bool CopyRecipes(AppState& state, CookbookCopy& copy, Progress* progress, Ui& ui) {
+  const auto reader = RecipeReader::Open(state.cookbook.paths.qkf, ui);
+  if (!reader) return false;
+  const int count = state.cookbook.NumRecipe;
+  for (int i = 1; i <= count; ++i) {
+    if (progress && i % 10 == 0) {
+      progress->SetStatus("Defragging... " + std::to_string(i) + "/" + std::to_string(count));
+      progress->SetPercent(100 * i / count);
+    }
+    Recipe recipe;
+    DirectionLines lines;
+    if (!reader->ReadaRecipe(state, i, Rtx::kRT, recipe, ui) ||
+        !reader->ReadDirections(state, i, Rtx::kRT, lines, ui) ||
+        !copy.Append(recipe, lines, ExtrasOf(state.cookbook.tables, i)))
+      return false;
+  }
+  return copy.Finish();
+}
+
+// The fresh files take the old names in one change: cut short at any
+// point, the cookbook is the old one again when it is next opened. The old
+// image library stays: the pointers copied still point into it.
+bool PutFreshInPlace(const CookbookPaths& fresh, const CookbookPaths& old, Ui& ui) {
+  const std::unique_ptr<CookbookChange> change = CookbookChange::BeginFiles(old, ui);
+  if (!change) return false;
+  try {
+    for (CookbookFile file : kCookbookFiles) {
+      if (file == CookbookFile::kIma) continue;
+      const std::string& ready = PathOf(fresh, file);
+      if (FileExists(ready))
+        change->ReplaceWithFile(file, ready);
+      else
+        change->Remove(file);
+    }
+    change->Commit();
+    return true;
+  } catch (const FileError& e) {
+    ui.Message(WriteFailureMessage(e, "DefragCookbook"));
+    change->RollBack(ui);
+    return false;
   }
 }
 
+std::string AbandonedMessage(const std::string& qkf) {
+  return "Defrag abandoned: the defragged copy could not be written whole. The cookbook" +
+         std::string(kBreak) + qkf + std::string(kBreak) + "is unchanged.";
+}
+
 }  // namespace
+
+std::string DefragWorkFolder(const std::string& qkfPath) {
+  return qkfPath + "-defrag";
+}
+
+void RemoveDefragWorkFolder(const std::string& qkfPath) {
+  std::error_code ignored;
+  std::filesystem::remove_all(DefragWorkFolder(qkfPath), ignored);
+}
 
 std::string DefragQuestion(const CookbookState& book, double sizeBefore, bool updateLinks) {
   const double expected = book.NumRecipe * 2860.0 / kMegabyte;
@@ -89,10 +243,13 @@ std::string DefragQuestion(const CookbookState& book, double sizeBefore, bool up
 
 std::optional<DefragSizes> DefragCookbook(Context& ctx, bool updateLinks, DefragMode mode) {
   AppState& state = ctx.state;
-  ctx.shell.CloseCookbookWindows();
   const CookbookPaths old = state.cookbook.paths;
+  if (state.cookbook.readOnly) {
+    ctx.ui.Message(ReadOnlyCookbookMessage(old.qkf));
+    return std::nullopt;
+  }
+  ctx.shell.CloseCookbookWindows();
   DefragSizes sizes;
-  std::optional<CookbookHeader> oldHeader;
   try {
     sizes.before = FileMegabytes(old.qkf);
   } catch (const FileError& e) {
@@ -104,70 +261,46 @@ std::optional<DefragSizes> DefragCookbook(Context& ctx, bool updateLinks, Defrag
       ctx.ui.AskYesNo(DefragQuestion(state.cookbook, sizes.before, updateLinks), Answer::kNo) !=
           Answer::kYes)
     return std::nullopt;
-  if (!(oldHeader = ReadFullCookHeader(old.qkf, ctx.ui))) return std::nullopt;
+  // No other program writes the cookbook until the defragged one is open
+  // in its place.
+  const std::unique_ptr<CookbookLock> oldLock =
+      CookbookLock::Acquire(old.qkf, LockMode::kExclusive, ctx.ui);
+  if (!oldLock) return std::nullopt;
+  const std::optional<CookbookHeader> oldHeader = ReadFullCookHeader(old.qkf, ctx.ui);
+  if (!oldHeader || !CheckEveryRecipeReads(state.cookbook, *oldHeader, ctx.ui)) return std::nullopt;
 
-  // The old cookbook's tables become the source of the copy.
-  const int count = state.cookbook.NumRecipe;
-  state.second = SecondCookbook{};
-  state.second.paths = old;
-  state.second.count = count;
-  state.second.tables = state.cookbook.tables;
-  state.second.categoryNames = state.cookbook.categoryNames;
   std::unique_ptr<Progress> progress;
-  if (count > 20)
+  if (state.cookbook.NumRecipe > 20)
     progress =
         ctx.ui.StartProgress("Defrag Cookbook: " + FileStem(old.qkf), "Saving indexes... ", false);
-
-  const std::optional<std::string> freshPath = FileNewCook(ctx, Show::kNoShow, false);
-  if (!freshPath) return std::nullopt;
-  const CookbookPaths fresh = state.cookbook.paths;
-  bool copied = false;
-  {
-    CookbookHeader header = *ReadFullCookHeader(fresh.qkf, ctx.ui);
-    header.note = oldHeader->note;
-    copied = WriteCookHeader(fresh.qkf, header, ctx.ui);
-  }
-  try {
-    state.cookbook.categoryNames = state.second.categoryNames;
-    WriteCategoryNames(fresh.cli, state.cookbook.categoryNames);
-    const auto reader = RecipeReader::Open(old.qkf, ctx.ui);
-    copied = copied && reader != nullptr;
-    RecipeAppender appender(state, ctx.ui);
-    for (int i = 1; copied && i <= count; ++i) {
-      if (progress && i % 10 == 0) {
-        progress->SetStatus("Defragging... " + std::to_string(i) + "/" + std::to_string(count));
-        progress->SetPercent(100 * i / count);
-      }
-      Recipe recipe;
-      DirectionLines lines;
-      reader->ReadaRecipe(state, i, Rtx::kRT2, recipe, ctx.ui);
-      reader->ReadDirections(state, i, Rtx::kRT2, lines, ctx.ui);
-      copied = appender.Append(recipe, lines, ExtrasOf(state.second.tables, i));
-    }
-  } catch (const FileError& e) {
-    ctx.ui.Message("VB Error " + std::to_string(e.number()) + " in DefragCookbook." +
-                   std::string(kBreak) + fresh.qkf);
-    copied = false;
-  }
-  if (!copied) {
-    // The old cookbook is untouched: open it again and drop the fresh copy.
-    LoadCookbook(ctx, ListMode::kNoList, old.qkf, Show::kShow);
-    for (const std::string* p :
-         {&fresh.qkf, &fresh.idx, &fresh.cdx, &fresh.cli, &fresh.tag, &fresh.imx})
-      std::remove(p->c_str());
+  // In a work folder beside the cookbook, so that putting the copy in place
+  // is a rename, and a copy a kill left behind is found and removed.
+  const std::string work = DefragWorkFolder(old.qkf);
+  const auto abandon = [&] {
+    RemoveDefragWorkFolder(old.qkf);
+    ctx.ui.Message(AbandonedMessage(old.qkf));
     return std::nullopt;
-  }
+  };
   try {
-    if (progress) progress->SetStatus("Renaming defragged cookbook...");
-    PutFreshInPlace(fresh, old);
+    RemoveDefragWorkFolder(old.qkf);
+    MakeFolders(work);
   } catch (const FileError& e) {
-    ctx.ui.Message("VB Error " + std::to_string(e.number()) + " in DefragCookbook." +
-                   std::string(kBreak) + e.path());
-    return std::nullopt;
+    ctx.ui.Message(WriteFailureMessage(e, "DefragCookbook"));
+    return abandon();
   }
+  const std::unique_ptr<CookbookCopy> copy =
+      CookbookCopy::Create(JoinPath(work, FileNameOnly(old.qkf)), oldHeader->note,
+                           state.cookbook.categoryNames, "DefragCookbook", ctx.ui);
+  if (!copy || !CopyRecipes(state, *copy, progress.get(), ctx.ui)) return abandon();
+  if (progress) progress->SetStatus("Renaming defragged cookbook...");
+  // The fresh record file becomes the cookbook's: it is locked before it
+  // takes the name and stays so until it is open.
+  const std::unique_ptr<CookbookLock> freshLock =
+      CookbookLock::Acquire(copy->paths().qkf, LockMode::kExclusive, ctx.ui);
+  if (!freshLock || !PutFreshInPlace(copy->paths(), old, ctx.ui)) return abandon();
+  RemoveDefragWorkFolder(old.qkf);
   if (progress) progress->SetStatus("Opening defragged cookbook...");
   if (!LoadCookbook(ctx, ListMode::kNoList, old.qkf, Show::kShow)) return std::nullopt;
-  state.second = SecondCookbook{};
   sizes.after = FileMegabytes(old.qkf);
   progress.reset();
   if (mode == DefragMode::kPrompt)

@@ -6,16 +6,17 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/file_error.h"
+#include "base/fixed_record_file.h"
 #include "base/mapped_file.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "store/cookbook.h"
+#include "store/cookbook_change.h"
 #include "store/cookbook_file.h"
 #include "store/image_library.h"
-#include "store/limits.h"
-#include "store/recipe.h"
+#include "store/recipe_chain.h"
 #include "store/recipe_reader.h"
 #include "store/recipe_tables_io.h"
 #include "store/record_layout.h"
@@ -23,76 +24,23 @@
 namespace mj {
 namespace {
 
-// The record file as whole records; a partial record at the end is none.
-class RecordView {
- public:
-  explicit RecordView(std::string_view bytes)
-      : bytes_(bytes), count_(static_cast<std::int64_t>(bytes.size() / kRecordLength)) {}
-  std::int64_t count() const { return count_; }
-  std::string_view Record(std::int64_t n) const {
-    return bytes_.substr(static_cast<std::size_t>(n - 1) * kRecordLength, kRecordLength);
-  }
-  // The record a chain link reaches. A link to the header, past the end or to
-  // a record of another kind is a bad record number: following it would
-  // write an index that points into another recipe or into nothing.
-  std::optional<std::string_view> Follow(std::int32_t link, char kind) const {
-    if (link < 2 || link > count_) return std::nullopt;
-    const std::string_view record = Record(link);
-    if (KindOf(record) != kind) return std::nullopt;
-    return record;
-  }
-  // Passes `count` records of one kind from `link`; gives the link the last
-  // one holds. The count bounds the walk, so a looping chain still ends.
-  std::optional<std::int32_t> Pass(std::int32_t link, int count, char kind) const {
-    for (int i = 0; i < count; ++i) {
-      const auto record = Follow(link, kind);
-      if (!record) return std::nullopt;
-      link = LinkOf(*record);
-    }
-    return link;
-  }
-
- private:
-  std::string_view bytes_;
-  std::int64_t count_;
-};
-
 // The index entry of the recipe whose head record is `head`; nullopt when
-// its chain has a bad link or its counts are more than a recipe can hold.
+// its chain is broken. A chain whose directions end early keeps the lines
+// it has, its last one ending it.
 std::optional<RecipeIndexEntry> EntryAt(const RecordView& file, std::int32_t head, Ui& ui) {
-  const RecipeHeadRecord rec = UnpackRecipeHead(file.Record(head));
-  const int n = rec.ingredientCount;
-  const int rnd = rec.directionCount;
-  if (n < 0 || n > kMaxIngredients || rnd < 1 || rnd > kMaxDirectionLines) return std::nullopt;
-  RecipeIndexEntry entry;
-  entry.name = rec.title;
-  entry.head = head;
-  entry.info = rec.link;
-  const auto info = file.Follow(entry.info, 'N');
-  if (!info) return std::nullopt;
-  std::int32_t link = LinkOf(*info);
-  if (n > 0) {
-    entry.ingredients = link;
-    const auto quantities = file.Pass(entry.ingredients, n, 'I');
-    if (!quantities) return std::nullopt;
-    entry.quantities = *quantities;
-    const auto directions = file.Pass(entry.quantities, n, 'Q');
-    if (!directions) return std::nullopt;
-    link = *directions;
-  }
-  entry.directions = link;
-  for (int i = 1; i <= rnd; ++i) {
-    const auto record = file.Follow(link, 'D');
-    if (!record) return std::nullopt;
-    entry.L = link;
-    link = LinkOf(*record);
-    if (link == 0 && i < rnd) {
-      // The recipe keeps the lines it has; its last one ends the chain.
-      ui.Message(EarlyDirectionsEndMessage(entry.name, i, rnd));
+  const RecipeChain chain = WalkRecipeChain(file, head);
+  switch (chain.fault) {
+    case RecipeChain::Fault::kBroken:
+      return std::nullopt;
+    case RecipeChain::Fault::kEarlyEnd:
+      ui.Message(
+          EarlyDirectionsEndMessage(chain.entry.name, chain.directionsRead, chain.directionCount));
       break;
-    }
+    case RecipeChain::Fault::kNone:
+    case RecipeChain::Fault::kLateEnd:
+      break;
   }
-  return entry;
+  return chain.entry;
 }
 
 std::string AbortMessage(int entryNumber) {
@@ -140,22 +88,19 @@ bool AskToReindex(Ui& ui, int recipeCount) {
              Answer::kNo) == Answer::kYes;
 }
 
-// The rebuilt index and, since every recipe may have a new number, cleared
-// categories, tags and picture pointers for each entry.
-void WriteRebuiltFiles(const CookbookPaths& paths, const RecipeTable& table) {
-  RewriteRecipeIndex(paths.idx, table);
-  WriteCategoryFlags(
-      paths.cdx, std::vector<std::string>(table.size(), std::string(kCategoryRecordLength, '0')));
-  WriteTags(paths.tag, std::string(table.size(), '0'));
-  WriteImagePointers(paths.imx, ImageTable(table.size()));
+// The rebuild repairs a damaged cookbook, so its change checks nothing first.
+std::unique_ptr<CookbookChange> BeginRebuild(CookbookState& open, const CookbookPaths& paths,
+                                             Ui& ui) {
+  if (open.paths.qkf == paths.qkf)
+    return CookbookChange::Begin(open, ui, CookbookChange::Check::kNone);
+  return CookbookChange::BeginFiles(paths, ui);
 }
 
 // The header must count exactly the recipes the index holds: recipes whose
 // head records were lost cannot be reached any more.
-bool MatchHeader(const std::string& path, CookbookHeader header, const RecipeTable& table, Ui& ui) {
+CookbookHeader MatchHeader(const std::string& path, CookbookHeader header, const RecipeTable& table,
+                           Ui& ui) {
   const int found = static_cast<int>(table.size());
-  const std::int32_t first = table.empty() ? 0 : table.front().head;
-  if (header.recipeCount == found && header.firstRecipe == first) return true;
   if (header.recipeCount != found)
     ui.Message("Only " + std::to_string(found) + " of " + std::to_string(header.recipeCount) +
                " recipes could be found in cookbook:" + std::string(kBreak) + FileStem(path) +
@@ -163,8 +108,23 @@ bool MatchHeader(const std::string& path, CookbookHeader header, const RecipeTab
                "The others are damaged and cannot be recovered.  The cookbook now holds " +
                std::to_string(found) + " recipes.");
   header.recipeCount = found;
-  header.firstRecipe = first;
-  return WriteCookHeader(path, header, ui);
+  header.firstRecipe = table.empty() ? 0 : table.front().head;
+  return header;
+}
+
+// The rebuilt index and, since every recipe may have a new number, cleared
+// categories, tags and picture pointers for each entry; then the header.
+// One change: a rebuild cut short leaves the files as they were.
+void WriteRebuiltFiles(CookbookChange& change, const RecipeTable& table,
+                       const CookbookHeader& header) {
+  const CookbookPaths& paths = change.paths();
+  change.Replace(CookbookFile::kIdx, PackRecipeIndex(table));
+  change.Replace(CookbookFile::kCdx, PackCategoryFlagsFile(std::vector<std::string>(
+                                         table.size(), std::string(kCategoryRecordLength, '0'))));
+  change.Replace(CookbookFile::kTag, PackTags(std::string(table.size(), '0')));
+  change.Replace(CookbookFile::kImx, PackImagePointers(ImageTable(table.size())));
+  FixedRecordFile qkf(paths.qkf, kRecordLength, FixedRecordFile::Mode::kReadWrite);
+  change.Write(qkf, 1, Pack(header));
 }
 
 }  // namespace
@@ -173,22 +133,29 @@ bool RebuildCookIndex(Context& ctx, std::string path) {
   const std::optional<CookbookHeader> header = ReadFullCookHeader(path, ctx.ui);
   if (!header || !AskToReindex(ctx.ui, header->recipeCount)) return false;
   const CookbookPaths paths = SetCookbookPaths(path);
-  std::optional<RecipeTable> table;
-  try {
+  {
     WaitCursor wait(ctx.ui);
-    const std::unique_ptr<Progress> progress = ctx.ui.StartProgress(
-        "Reindexing " + FileStem(path) + "...", "0/" + std::to_string(header->recipeCount), false);
-    const MappedFile file(path);
-    table = ScanHeads(RecordView(file.bytes()), header->recipeCount, *progress, ctx.ui);
-    if (!table) return false;
-    ctx.shell.CloseCookbookWindows();
-    WriteRebuiltFiles(paths, *table);
-  } catch (const FileError& e) {
-    ctx.ui.Message("VB Error " + std::to_string(e.number()) + " in RebuildCookIndex." +
-                   std::string(kBreak) + e.path());
-    return false;
+    const std::unique_ptr<CookbookChange> change = BeginRebuild(ctx.state.cookbook, paths, ctx.ui);
+    if (!change) return false;
+    try {
+      const std::unique_ptr<Progress> progress =
+          ctx.ui.StartProgress("Reindexing " + FileStem(path) + "...",
+                               "0/" + std::to_string(header->recipeCount), false);
+      std::optional<RecipeTable> table;
+      {
+        const MappedFile file(path);
+        table = ScanHeads(RecordView(file.bytes()), header->recipeCount, *progress, ctx.ui);
+      }
+      if (!table) return false;
+      ctx.shell.CloseCookbookWindows();
+      WriteRebuiltFiles(*change, *table, MatchHeader(path, *header, *table, ctx.ui));
+      change->Commit();
+    } catch (const FileError& e) {
+      ctx.ui.Message(WriteFailureMessage(e, "RebuildCookIndex"));
+      change->RollBack(ctx.ui);
+      return false;
+    }
   }
-  if (!MatchHeader(path, *header, *table, ctx.ui)) return false;
   if (!LoadCookbook(ctx, ListMode::kList, path, Show::kShow)) return false;
   ctx.shell.CookbookOpened();
   ctx.ui.Message("Cookbook index rebuilt!", Icon::kInformation);

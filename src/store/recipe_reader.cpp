@@ -7,6 +7,7 @@
 #include "base/record.h"
 #include "base/text.h"
 #include "platform/ui.h"
+#include "store/recipe_chain.h"
 #include "store/record_layout.h"
 
 namespace mj {
@@ -37,14 +38,6 @@ int RecipeCountOf(std::string_view headerBytes) {
   RecordReader in(headerBytes);
   in.At(9);
   return in.Int32();
-}
-
-NutritionLink NutritionLinkOf(const QuantityRecord& r) {
-  NutritionLink link;
-  if (!r.databaseLetter.empty()) link.database = r.databaseLetter;
-  link.food = std::atoi(r.foodNumber.c_str());
-  if (!r.measureCode.empty()) link.measure = r.measureCode;
-  return link;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "store/defrag.h"
 #include "store/image_library.h"
 #include "store/rebuild_index.h"
+#include "store/salvage.h"
 
 namespace mj {
 namespace {
@@ -78,6 +79,11 @@ QWidget* frmDataManagement::CookbooksTab() {
              "Emergency repair for a cookbook whose index file (.idx) is lost or damaged: finds "
              "every recipe again. Recipes lose their categories and tags.",
              [this] { RebuildCookIndex(ctx_, ctx_.state.cookbook.paths.qkf); }},
+            {"Salvage", "&Salvage...",
+             "Last resort for a damaged cookbook: copies every recipe that still reads whole "
+             "into a new cookbook beside it and lists the ones it leaves behind. The damaged "
+             "cookbook is not changed.",
+             [this] { SalvageCommand(ctx_); }},
             {"DefragImages", "Defrag Image &Archive",
              "Frees the space that replaced or removed recipe pictures still take up.",
              [this] { DefragImageLibrary(ctx_); }},

@@ -1,7 +1,7 @@
 #pragma once
 // "Data Management Tools": housekeeping of the open cookbook (defrag, index
-// rebuild, the image library) and the tools that act on every cookbook of a
-// folder.
+// rebuild, the image library), the salvage of a damaged cookbook, and the
+// tools that act on every cookbook of a folder.
 #include <QWidget>
 
 #include "ui/open_window_mark.h"

@@ -20,6 +20,7 @@
 #include "store/recipe_writer.h"
 #include "store/record_layout.h"
 #include "support/core_session.h"
+#include "support/damaged_files.h"
 #include "support/sample_recipes.h"
 
 namespace mj {
@@ -49,13 +50,8 @@ class RebuildIndexTest : public testing::Test, protected test::CoreSession {
     ui.messages.clear();
     return RebuildCookIndex(ctx, state.cookbook.paths.qkf);
   }
-  // Overwrites the link of record `record` (and its kind letter when given).
   void Damage(std::int32_t record, std::int32_t link, char kind = 0) {
-    FixedRecordFile file(path, kRecordLength, FixedRecordFile::Mode::kReadWrite);
-    std::string bytes = file.Read(record);
-    bytes.replace(kLinkOffset, 4, Pack(DirectionRecord{"", link}).substr(kLinkOffset, 4));
-    if (kind != 0) bytes[0] = kind;
-    file.Write(record, bytes);
+    test::DamageRecord(path, record, link, kind);
   }
   const RecipeIndexEntry& Entry(int n) const { return state.cookbook.tables.RT[n - 1]; }
   std::vector<std::string> Names() const {
@@ -171,6 +167,7 @@ TEST_F(RebuildIndexTest, BrokenChainAbortsWithoutWritingAnything) {
       {"ingredients looping back", second.ingredients + 1, second.ingredients, 0},
       {"info record of another kind", second.info, second.info + 1, 'D'},
       {"direction link to a quantity", second.directions, second.quantities, 0},
+      {"directions running through a line twice", second.directions, second.directions, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,6 +189,32 @@ TEST_F(RebuildIndexTest, BrokenChainAbortsWithoutWritingAnything) {
     EXPECT_EQ(state.cookbook.tables.RT[2].head, third.head);  // the open cookbook stays
     WriteFileAtomic(path, qkf);
   }
+}
+
+TEST_F(RebuildIndexTest, ARebuildCutShortLeavesTheOldFiles) {
+  // The rebuilt category index takes 200 bytes per recipe; with 120 recipes
+  // it cannot be written whole, the index before it can.
+  {
+    RecipeAppender appender(state, ui);
+    for (int n = 1; n <= 120; ++n) {
+      Recipe r = test::SampleRecipe(n, 1);
+      ASSERT_TRUE(appender.Append(r, test::SampleDirections(n, 1)));
+    }
+    ASSERT_TRUE(appender.Finish());
+  }
+  WriteFileAtomic(paths.idx, std::string(10 * kIndexRecordLength, '\x7f'));
+  const auto files = test::FolderContents(dir.path());
+  const int status = test::RunWithFileSizeLimit(20000, [&] {
+    ui.answers = {Answer::kYes};
+    const bool failed = !RebuildCookIndex(ctx, path);
+    const auto texts = ui.MessageTexts();
+    return failed && !texts.empty() &&
+                   texts.back().rfind("VB Error 61 in RebuildCookIndex.", 0) == 0
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(test::FolderContents(dir.path()), files);
 }
 
 TEST_F(RebuildIndexTest, CountsBeyondWhatARecipeHoldsAbort) {

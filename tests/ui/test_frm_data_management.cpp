@@ -16,6 +16,7 @@
 #include "store/recipe_writer.h"
 #include "store/record_layout.h"
 #include "support/core_session.h"
+#include "support/damaged_files.h"
 #include "support/sample_recipes.h"
 #include "ui/frm_data_management.h"
 
@@ -30,6 +31,7 @@ class TestFrmDataManagement : public QObject {
   void defragAnsweredYesCompactsTheCookbook();
   void defragAnsweredNoChangesNothing();
   void rebuildIndexRecoversALostIndex();
+  void salvageCopiesWhatReadsWholeAndOffersToOpenIt();
   void imageToolsWorkOnTheOpenCookbook();
   void registersWhileOpen();
 
@@ -39,6 +41,8 @@ class TestFrmDataManagement : public QObject {
     if (button == nullptr) qFatal("no button %s", name);
     return button;
   }
+  // Presses a tool's button with the mouse.
+  void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
 
   std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmDataManagement> window_;
@@ -61,6 +65,8 @@ void TestFrmDataManagement::init() {
   QVERIFY(DeleteRecipes(session_->state, {2}, session_->ui));
   session_->ui.messages.clear();
   window_ = std::make_unique<frmDataManagement>(session_->ctx);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
@@ -83,6 +89,7 @@ void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
   const Expected tools[] = {
       {"cmdDefrag", "&Defrag...", true, cookbooks},
       {"cmdRebuildIndex", "&Rebuild Index...", true, cookbooks},
+      {"cmdSalvage", "&Salvage...", true, cookbooks},
       {"cmdDefragImages", "Defrag Image &Archive", true, cookbooks},
       {"cmdRebuildImageIndex", "Rebuild Image &Index", true, cookbooks},
       {"cmdDefragAll", "Defrag &All...", false, cookbooks},
@@ -105,7 +112,7 @@ void TestFrmDataManagement::defragAnsweredYesCompactsTheCookbook() {
   const auto before =
       FixedRecordFile(path_, kRecordLength, FixedRecordFile::Mode::kRead).RecordCount();
   session_->ui.answers = {Answer::kYes};
-  Button("cmdDefrag")->click();
+  Click("cmdDefrag");
   QCOMPARE(session_->ui.questions.size(), std::size_t{1});
   QVERIFY(session_->ui.questions[0].find("Continue with defrag?") != std::string::npos);
   // Each remaining recipe holds a head, an info, 2 ingredient, 2 quantity
@@ -123,7 +130,7 @@ void TestFrmDataManagement::defragAnsweredNoChangesNothing() {
   const std::string qkf = ReadWholeFile(paths.qkf);
   const std::string idx = ReadWholeFile(paths.idx);
   session_->ui.answers = {Answer::kNo};
-  Button("cmdDefrag")->click();
+  Click("cmdDefrag");
   QCOMPARE(session_->ui.questions.size(), std::size_t{1});
   QVERIFY(session_->ui.messages.empty());
   QCOMPARE(ReadWholeFile(paths.qkf), qkf);
@@ -134,17 +141,46 @@ void TestFrmDataManagement::defragAnsweredNoChangesNothing() {
 void TestFrmDataManagement::rebuildIndexRecoversALostIndex() {
   RemoveFile(session_->state.cookbook.paths.idx);
   session_->ui.answers = {Answer::kYes};
-  Button("cmdRebuildIndex")->click();
+  Click("cmdRebuildIndex");
   QCOMPARE(session_->ui.MessageTexts(), std::vector<std::string>{"Cookbook index rebuilt!"});
   QVERIFY(FileExists(session_->state.cookbook.paths.idx));
   QCOMPARE(session_->state.cookbook.tables.RT.size(), std::size_t{2});
   QCOMPARE(session_->state.cookbook.tables.RT[0].name, std::string("Recipe 1"));
 }
 
+void TestFrmDataManagement::salvageCopiesWhatReadsWholeAndOffersToOpenIt() {
+  const CookbookPaths damaged = session_->state.cookbook.paths;
+  const RecipeIndexEntry third = session_->state.cookbook.tables.RT[1];
+  test::DamageRecord(damaged.qkf, third.ingredients, 9999);
+  const std::string qkf = ReadWholeFile(damaged.qkf);
+  const std::string idx = ReadWholeFile(damaged.idx);
+  session_->ui.ChooseNext(path_);
+  session_->ui.answers = {Answer::kYes};
+  Click("cmdSalvage");
+
+  QCOMPARE(session_->ui.dialogs.size(), std::size_t{1});
+  QCOMPARE(session_->ui.dialogs[0].title, std::string("Select Cookbook to Salvage"));
+  QCOMPARE(session_->ui.dialogs[0].presetName, std::string("book.qkf"));
+  const std::string salvaged = session_->dir.File("book-salvaged.qkf");
+  QCOMPARE(session_->ui.questions,
+           std::vector<std::string>{
+               "Salvaged 1 recipes that read whole into the new cookbook\r\r" + salvaged +
+               "\r\rLeft behind 1 recipes that do not read whole:\r- record " +
+               std::to_string(third.head) +
+               " (Recipe 3): its ingredient records link to record 9999, outside the "
+               "file\r\rOpen the salvaged cookbook now?"});
+  // The salvaged cookbook is open; the damaged one is as it was.
+  QCOMPARE(session_->state.cookbook.paths.qkf, salvaged);
+  QCOMPARE(session_->state.cookbook.NumRecipe, 1);
+  QCOMPARE(session_->state.cookbook.tables.RT[0].name, std::string("Recipe 1"));
+  QVERIFY(ReadWholeFile(damaged.qkf) == qkf);
+  QVERIFY(ReadWholeFile(damaged.idx) == idx);
+}
+
 void TestFrmDataManagement::imageToolsWorkOnTheOpenCookbook() {
   // The cookbook has no image library yet.
-  Button("cmdDefragImages")->click();
-  Button("cmdRebuildImageIndex")->click();
+  Click("cmdDefragImages");
+  Click("cmdRebuildImageIndex");
   QCOMPARE(session_->ui.MessageTexts(),
            (std::vector<std::string>{"DefragImageLibrary: File not found.",
                                      "Image index rebuilt!\r\rCookbook:  BOOK"}));
