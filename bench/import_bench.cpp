@@ -1,6 +1,7 @@
 // Importing a 50,000-recipe Meal-Master file (about 75 MB) into an empty
 // cookbook. A cookbook holds at most 32,000 recipes: without the duplicate
-// check the run stores 32,000 and stops at the maximum; with it, the file's
+// check the run stores 32,000 and reads the rest into the failed-import file
+// as recipes the full cookbook could not take; with it, the file's
 // titles repeat after 25,000, so the whole file is read, half of it found
 // to be duplicates. The rate counts the recipes read.
 #include <benchmark/benchmark.h>

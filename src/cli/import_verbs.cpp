@@ -17,12 +17,16 @@ namespace {
 // The run's summary for scripts; the status lists are not kept, the
 // failed-import file is when it holds failed recipes.
 void PrintSummary(const ImportRun& run) {
+  const ImportCounters& counts = run.counters;
   PrintLine("file: " + run.source);
-  PrintLine("passed: " + std::to_string(run.counters.passed));
-  PrintLine("failed: " + std::to_string(run.counters.failed));
-  if (run.dupeCheck) PrintLine("duplicates: " + std::to_string(run.counters.duplicates));
-  PrintLine("stored: " + std::to_string(run.counters.stored));
-  if (run.counters.failed > 0) PrintLine("failed recipes: " + run.files.failedRecipes);
+  PrintLine("passed: " + std::to_string(counts.passed));
+  PrintLine("failed: " + std::to_string(counts.failed));
+  if (counts.cookbookFull > 0)
+    PrintLine("not stored, cookbook full: " + std::to_string(counts.cookbookFull));
+  if (run.dupeCheck) PrintLine("duplicates: " + std::to_string(counts.duplicates));
+  PrintLine("stored: " + std::to_string(counts.stored));
+  if (!run.completed) PrintLine("stopped before the end of the file");
+  if (counts.failed > 0) PrintLine("failed recipes: " + run.files.failedRecipes);
 }
 
 int Import(Context& ctx, const Arguments& args) {
@@ -30,14 +34,16 @@ int Import(Context& ctx, const Arguments& args) {
   if (!Load(ctx, args.operands[0])) return kExitFailed;
   const bool fast = args.Has("--no-dupe-check");
   if (fast) ctx.state.settings.Set("ImpExpDupeCheck", "no");
-  const int before = ctx.state.cookbook.NumRecipe;
   bool stopped = false;
+  // Whether the file being imported gave all its recipes.
+  bool fileTaken = false;
   ImportFrontEnd frontEnd;
   frontEnd.importText = [&](const std::string& path) {
     std::unique_ptr<Progress> progress = ctx.ui.StartProgress("Import", path, true);
     ImportRun run = ImportTextFile(ctx, path, *progress);
     if (run.started) PrintSummary(run);
     RemoveImportFiles(run.files);
+    fileTaken = EveryRecipeTaken(run);
     return run;
   };
   // A cookbook gives all its recipes.
@@ -47,24 +53,29 @@ int Import(Context& ctx, const Arguments& args) {
     const TransferResult result = RunTransfer(ctx, all, AllRecipesOf(ctx.state, Rtx::kRT2));
     PrintLine("file: " + job.source);
     PrintLine("added: " + std::to_string(result.added));
+    fileTaken = !result.stopped;
     stopped = stopped || result.stopped;
   };
-  for (std::size_t i = 1; i < args.operands.size() && !stopped; ++i) {
+  bool allTaken = true;
+  for (std::size_t i = 1; i < args.operands.size(); ++i) {
     const std::string& path = args.operands[i];
+    fileTaken = false;
     try {
       const ImportFileKind kind = RecogniseImportFile(path);
       if (kind == ImportFileKind::kUnknown) {
         ctx.ui.Message("The import file:\r\r" + path +
                        "\r\ris not in a recipe format recognized by MJT.");
-        continue;
+      } else {
+        const std::optional<ImportRun> run = ImprtGo2(ctx, frontEnd, path, kind);
+        stopped = stopped || (run && run->interrupted);
       }
-      const std::optional<ImportRun> run = ImprtGo2(ctx, frontEnd, path, kind);
-      stopped = run && run->interrupted;
     } catch (const FileError& e) {
       ctx.ui.Message("ImportClick2: VB Error " + std::to_string(e.number()) + "\r\r" + path);
     }
+    allTaken = allTaken && fileTaken;
+    if (stopped) return kExitFailed;
   }
-  return ctx.state.cookbook.NumRecipe > before ? kExitOk : kExitFailed;
+  return allTaken ? kExitOk : kExitFailed;
 }
 
 }  // namespace
@@ -75,7 +86,9 @@ std::vector<Verb> ImportVerbs() {
        "import PATH FILE... [--no-dupe-check]",
        "import the recipes of Meal-Master, MasterCook and generic text files (or of other "
        "cookbooks) into cookbook PATH; prints each file's passed, failed, duplicate and stored "
-       "counts and the file holding the failed recipes; exit 1 when nothing was stored",
+       "counts (recipes left out of a full cookbook count as failed) and the file holding the "
+       "failed recipes; exit 1 unless every recipe of every file was stored or found to be a "
+       "duplicate",
        {},
        Import},
   };

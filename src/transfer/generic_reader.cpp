@@ -148,7 +148,9 @@ class GenericRecipeReader : RecipeTextReader {
  private:
   // The category block, unless the first line after the title's blank is
   // already an ingredient line. Its lines join with one blank; a further
-  // line is allowed only after a text ending in ",".
+  // line is allowed only after a line ending in ",". Text past the length of
+  // a directions text, far more names than a cookbook's 200 categories, is
+  // read through but not kept.
   bool ReadCategories() {
     if (!ReadNonBlankLine()) return true;
     if (IsDigit(line_.front()) || Contains(line_, "----")) {
@@ -156,13 +158,17 @@ class GenericRecipeReader : RecipeTextReader {
       return true;
     }
     std::string text = Trim(line_);
+    bool continued = EndsWith(text, ",");
     while (ReadLine() && !IsBlankLine(line_)) {
-      if (!EndsWith(text, ",")) {
+      if (!continued) {
         result_.status.format = "categ?";
         return false;
       }
+      const std::string_view more = TrimView(line_);
+      continued = EndsWith(more, ",");
+      if (text.size() > kMaxDirectionChars) continue;
       text += ' ';
-      text += TrimView(line_);
+      text += more;
     }
     if (LowerCase(text) != "none") result_.recipe.categories = CategoryNamesFromText(text);
     return true;

@@ -1,6 +1,7 @@
 #include "transfer/import_commands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <vector>
 
@@ -26,6 +27,10 @@ constexpr std::string_view kImportFilter =
     "(*.mmf;*.txt;*.)|*.mmf;*.txt;*.|Mastercook (*.mxp)|*.mxp|Generic (*.txt)|*.txt|All bad "
     "imports (*.e*)|*.e*|Bad mixed format (*.emx)|*.emx|Bad MM (*.emm)|*.emm|Bad MC "
     "(*.emc)|*.emc|Bad generic (*.egn)|*.egn|All files (*.*)|*.*";
+
+// A recipe file shows its first start line early; a file of anything else
+// may be of any size and is not read through to say so.
+constexpr std::uint64_t kRecognitionBytes = 4 << 20;
 
 bool IsCookbookName(const std::string& path) {
   return EndsWithNoCase(path, ".qkf");
@@ -115,12 +120,10 @@ ImportFileKind RecogniseImportFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) ThrowLastFileError(path);
   ImportLines lines(in);
+  lines.StopAfter(kRecognitionBytes);
   std::string line;
-  while (lines.Next(line)) {
+  while (lines.Next(line))
     if (RecipeStartFormat(line) != RecipeFormat::kNone) return ImportFileKind::kText;
-    // Only the start line matters here; the lines before it need no keeping.
-    lines.BeginRecipe({});
-  }
   return ImportFileKind::kUnknown;
 }
 

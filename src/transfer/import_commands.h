@@ -14,7 +14,8 @@ struct TransferJob;
 enum class ImportFileKind { kCookbook, kText, kUnknown };
 
 // "MJT cookbook" for a name ending in ".qkf"; "Text format" for a file
-// holding a recipe start line; "[unknown]" otherwise. Throws FileError.
+// holding a recipe start line in its first 4 MB; "[unknown]" otherwise.
+// Throws FileError.
 ImportFileKind RecogniseImportFile(const std::string& path);
 
 // What the front end does for the command: run one text file with its

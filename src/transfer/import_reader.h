@@ -19,7 +19,7 @@ class Settings;
 // padded to its column by FormatStatusLine.
 struct RecipeStatus {
   std::string status = "OK";
-  std::string format;      // "categ?", "bad   "
+  std::string format;      // "categ?", "bad   ", ">line "
   std::string lineCount;   // ">100  "
   std::string title;       // ">60  ", "bad"
   std::string ingredient;  // ">35 "
@@ -31,6 +31,10 @@ inline constexpr std::string_view kStatusOk = "OK";
 inline constexpr std::string_view kStatusWarning = "Warning!";
 inline constexpr std::string_view kStatusDuplicate = "Duplicate";
 inline constexpr std::string_view kStatusFailed = "FAILED!";
+// Read whole, but the cookbook already held the most recipes it can.
+inline constexpr std::string_view kStatusCookbookFull = "Book full";
+// The format flag of a recipe holding a line longer than any field.
+inline constexpr std::string_view kFormatLongLine = ">line ";
 
 // Status 11, format 6, lines 6, title 5, ingredient 4, directions 9, a
 // blank, the recipe title padded to 60.

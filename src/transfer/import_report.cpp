@@ -33,9 +33,13 @@ std::string DuplicatesText(const ImportCounters& counters) {
 }
 
 std::string ConversionSummary(const ImportCounters& counters) {
-  return std::to_string(counters.passed) + " of " +
-         std::to_string(counters.passed + counters.failed) + " converted (" +
-         std::to_string(counters.failed) + " failed)";
+  std::string summary = std::to_string(counters.passed) + " of " +
+                        std::to_string(counters.passed + counters.failed) + " converted (" +
+                        std::to_string(counters.failed) + " failed";
+  if (counters.cookbookFull > 0)
+    summary +=
+        ", " + std::to_string(counters.cookbookFull) + " of them because the cookbook is full";
+  return summary + ")";
 }
 
 std::string ListCountText(int count) {

@@ -16,11 +16,13 @@
 #include "find/category_assign.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "store/cookbook_change.h"
 #include "store/recipe_index.h"
 #include "store/recipe_writer.h"
 #include "transfer/import_lines.h"
 #include "transfer/import_reader.h"
 #include "transfer/recipe_start.h"
+#include "transfer/recipe_text_reader.h"
 
 namespace mj {
 namespace {
@@ -59,6 +61,16 @@ std::span<const std::string> FailedRecipeLines(const ImportLines& lines,
   return raw;
 }
 
+// A line longer than any field fails the recipe it stands in, whatever the
+// reader made of the line's start.
+void FailOverLongLine(ReadResult& result) {
+  if (result.outcome == ReadOutcome::kNoRecipe) return;
+  if (result.status.recipeTitle.empty())
+    result.status.recipeTitle = Trim(result.recipe.recipe.title);
+  result.status.format = kFormatLongLine;
+  MarkFailed(result);
+}
+
 std::string NoRecipesConvertedText(const std::string& path) {
   const std::string brk(kBreak);
   return "No recipes converted!!" + brk + "Recipe import file:" + brk + path + brk +
@@ -72,32 +84,34 @@ std::string NoRecipesConvertedText(const std::string& path) {
 class TextImport {
  public:
   TextImport(Context& ctx, ImportRun& run, ImportOutputFiles& files, Progress& progress,
-             const ShowCountersFn& showCounters)
+             const ShowCountersFn& showCounters, CookbookChange& change)
       : ctx_(ctx),
         run_(run),
         files_(files),
         progress_(progress),
         showCounters_(showCounters),
         settings_(ImportSettings::From(ctx.state.settings)),
-        appender_(ctx.state, ctx.ui),
-        categories_(ctx.state.cookbook, ctx.state.settings) {
+        change_(change),
+        appender_(ctx.state, ctx.ui, &change),
+        categories_(ctx.state.cookbook, ctx.state.settings),
+        recipesBefore_(ctx.state.cookbook.NumRecipe) {
     if (run_.dupeCheck) IndexTitles();
   }
 
-  // Reads the file to its end, an interrupt, the recipe maximum or a
-  // failure to store.
-  void ReadAll(ImportLines& lines) {
+  // Reads the file to its end (true), an interrupt or a failure to store.
+  bool ReadAll(ImportLines& lines) {
     std::string line;
     RecipeFormat format = RecipeFormat::kNone;
     bool more = NextStartLine(lines, line, format);
     while (more) {
-      if (ctx_.state.cookbook.NumRecipe >= kMaxRecipes) {
+      if (!full_ && ctx_.state.cookbook.NumRecipe >= kMaxRecipes) {
         ctx_.ui.Message(MaxRecipesMessage());
-        return;
+        full_ = true;
       }
       lines.BeginRecipe(line);
       ReadResult result = ReaderOf(format)(lines, line, settings_);
-      if (!Take(result, lines)) return;
+      if (lines.RecipeHasCutLine(result.next.has_value())) FailOverLongLine(result);
+      if (!Take(result, lines)) return false;
       if (!result.next) {
         more = NextStartLine(lines, line, format);
       } else {
@@ -105,22 +119,39 @@ class TextImport {
         if (!result.readerContinues) format = RecipeStartFormat(line);
         more = format != RecipeFormat::kNone || NextStartLine(lines, line, format);
       }
-      if (result.outcome != ReadOutcome::kNoRecipe && !AfterRecipe(lines)) return;
+      if (result.outcome != ReadOutcome::kNoRecipe && !AfterRecipe(lines)) return false;
     }
+    return true;
   }
 
-  // The category index and list carry what the run assigned; the appender
-  // has written every recipe's records, index entry and tag line.
+  // The recipes, the categories they were given and the category list are
+  // one change: the cookbook holds all of the run's recipes or none. The
+  // stored count is what the cookbook holds.
   void Finish() {
-    appender_.Finish();
     CookbookState& book = ctx_.state.cookbook;
-    if (categories_.CategoriesAdded()) Putclist(book, ctx_.ui);
-    Putcdx(book, ctx_.ui);
+    const bool written = appender_.Finish() &&
+                         (!categories_.CategoriesAdded() || Putclist(book, ctx_.ui, &change_)) &&
+                         Putcdx(book, ctx_.ui, &change_) && Commit();
+    if (!written) {
+      change_.RollBack(ctx_.ui);
+      run_.completed = false;
+    }
+    run_.counters.stored = book.NumRecipe - recipesBefore_;
     categories_.ReportLimit(ctx_.ui);
     ctx_.shell.ShowRecipeCount(book.NumRecipe);
   }
 
  private:
+  bool Commit() {
+    try {
+      change_.Commit();
+      return true;
+    } catch (const FileError& e) {
+      ctx_.ui.Message(WriteFailureMessage(e, "ImportTextFile"));
+      return false;
+    }
+  }
+
   void IndexTitles() {
     const RecipeTable& index = ctx_.state.cookbook.tables.RT;
     titles_.reserve(index.size() * 2 + 1024);
@@ -150,6 +181,13 @@ class TextImport {
       ++counts.passed;
       status.status = kStatusDuplicate;
       files_.AddPassed(FormatStatusLine(status));
+      return true;
+    }
+    if (full_) {
+      ++counts.failed;
+      ++counts.cookbookFull;
+      status.status = kStatusCookbookFull;
+      files_.AddFailed(FormatStatusLine(status), FailedRecipeLines(lines, result.next));
       return true;
     }
     if (!appender_.Append(recipe.recipe, recipe.directions)) return false;
@@ -182,10 +220,14 @@ class TextImport {
   Progress& progress_;
   const ShowCountersFn& showCounters_;
   ImportSettings settings_;
+  CookbookChange& change_;
   RecipeAppender appender_;
   CategoryImportRun categories_;
   // The trimmed titles of the cookbook, those stored by this run included.
   std::unordered_set<std::string> titles_;
+  const int recipesBefore_;
+  // The cookbook holds the most recipes it can; the user was told so.
+  bool full_ = false;
   int percent_ = -1;
 };
 
@@ -212,6 +254,11 @@ bool OpenImportFileInEditor(Context& ctx, const std::string& path) {
   return false;
 }
 
+bool EveryRecipeTaken(const ImportRun& run) {
+  const ImportCounters& counts = run.counters;
+  return run.completed && counts.failed == 0 && counts.passed > 0;
+}
+
 bool ImportDupeCheck(const Settings& settings) {
   return settings.Get("ImpExpDupeCheck") != "no";
 }
@@ -226,6 +273,10 @@ ImportRun ImportTextFile(Context& ctx, const std::string& path, Progress& progre
   const std::optional<std::string> failedFile = FailedImportFileName(path, run.target, ctx.ui);
   if (!failedFile) return run;
   run.files.failedRecipes = *failedFile;
+  const std::unique_ptr<CookbookChange> change =
+      CookbookChange::Begin(ctx.state.cookbook, ctx.ui, CookbookChange::Check::kStructures,
+                            CookbookChange::Tables::kAppendsOnly);
+  if (!change) return run;
   try {
     std::vector<char> buffer(kReadBufferSize);
     std::ifstream in;
@@ -237,11 +288,14 @@ ImportRun ImportTextFile(Context& ctx, const std::string& path, Progress& progre
     ImportOutputFiles files(run.files);
     run.started = true;
     ImportLines lines(in, sizeError ? 0 : size);
-    TextImport import(ctx, run, files, progress, showCounters);
+    TextImport import(ctx, run, files, progress, showCounters, *change);
     // Whatever stops the reading, the recipes stored so far keep their
     // categories.
     try {
-      import.ReadAll(lines);
+      const bool readToEnd = import.ReadAll(lines);
+      // A stream that cannot be read on ends as the file's end would.
+      if (in.bad()) throw FileError(kErrDeviceIo, path);
+      run.completed = readToEnd;
     } catch (const std::bad_alloc&) {
       ctx.ui.Message(
           "Out of memory performing conversion.  Check results. Break into smaller files next "
@@ -255,7 +309,8 @@ ImportRun ImportTextFile(Context& ctx, const std::string& path, Progress& progre
     ctx.ui.Message(RunErrorText(e));
   }
   progress.SetPercent(100);
-  if (run.started && run.counters.stored == 0 && run.counters.duplicates == 0)
+  // A run that failed to store has said why; the file is not to blame.
+  if (run.started && run.completed && run.counters.stored == 0 && run.counters.duplicates == 0)
     OfferToEdit(ctx, path);
   return run;
 }

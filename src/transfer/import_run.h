@@ -15,10 +15,12 @@ class Progress;
 class Settings;
 
 struct ImportCounters {
-  int passed = 0;  // converted or duplicate
-  int failed = 0;
+  int passed = 0;      // converted or duplicate
+  int failed = 0;      // not converted, or left out of a full cookbook
   int duplicates = 0;  // passed but not stored
   int stored = 0;
+  // Failed: read whole while the cookbook held the most recipes it can.
+  int cookbookFull = 0;
   bool operator==(const ImportCounters&) const = default;
 };
 
@@ -30,7 +32,14 @@ struct ImportRun {
   ImportCounters counters;
   bool started = false;      // the run's files were created and reading began
   bool interrupted = false;  // the user stopped it; what was stored stays
+  // The file was read to its end and the cookbook holds what was counted
+  // as stored: no interrupt, no failure to read or to store.
+  bool completed = false;
 };
+
+// Every recipe of the file is in the cookbook or was there already: the run
+// completed, found at least one recipe and none failed.
+bool EveryRecipeTaken(const ImportRun& run);
 
 // The duplicate check is on unless `ImpExpDupeCheck` is "no".
 bool ImportDupeCheck(const Settings& settings);
@@ -44,8 +53,10 @@ bool OpenImportFileInEditor(Context& ctx, const std::string& path);
 
 // Imports the recipes of the text file at `path` into the open cookbook.
 // `progress` shows the share of the file read and is asked for an interrupt
-// after every 10th recipe. When nothing was stored the user is offered the
-// file in the text editor.
+// after every 10th recipe. Once the cookbook is full the rest of the file is
+// still read: its recipes are counted and go to the failed-import file, to
+// be imported into another cookbook. When nothing was stored the user is
+// offered the file in the text editor.
 ImportRun ImportTextFile(Context& ctx, const std::string& path, Progress& progress,
                          const ShowCountersFn& showCounters = {});
 

@@ -321,11 +321,18 @@ class MealMasterReader {
     } else if (Contains(line, "Contributor:")) {
       recipe().contributor = std::string(TextAfterColon(line).substr(0, kContributorWidth));
     } else if (Contains(line, "MJT Devudirez:")) {
-      linkText_ += TextAfterColon(line);
-      linkText_ += ',';
+      AddLinks(TextAfterColon(line));
     } else if (directions_.size() <= kMaxDirectionsText) {
       AddDirectionsLine(directions_, line);
     }
+  }
+
+  // 100 links take far less room than the directions text; past that a
+  // run of link lines costs no more memory.
+  void AddLinks(std::string_view links) {
+    if (linkText_.size() > kMaxDirectionsText) return;
+    linkText_ += links;
+    linkText_ += ',';
   }
 
   void EndRecipe() { stage_ = Stage::kEnded; }
@@ -400,7 +407,9 @@ class MealMasterReader {
   void SkipToNextRecipe() {
     bool endLineSeen = stage_ == Stage::kEnded;
     std::string line;
-    while (lines_.Next(line)) {
+    for (;;) {
+      if (endLineSeen) lines_.EndRecipeBody();
+      if (!lines_.Next(line)) return;
       if (RecipeStartFormat(line) != RecipeFormat::kNone) {
         result_.next = std::move(line);
         return;
