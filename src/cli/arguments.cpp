@@ -23,6 +23,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv,
         return std::nullopt;
       }
       args.options[word] = takesValue ? argv[++i] : "";
+      if (args.verb.empty()) args.optionsBeforeVerb.push_back(word);
     } else if (args.verb.empty()) {
       args.verb = word;
     } else {

@@ -11,6 +11,8 @@ struct Arguments {
   std::string verb;
   std::vector<std::string> operands;
   std::map<std::string, std::string> options;  // "--note" -> value; flags -> ""
+  // The options given before the verb, which must be the program's own.
+  std::vector<std::string> optionsBeforeVerb;
 
   bool Has(const std::string& option) const { return options.count(option) > 0; }
   std::string Value(const std::string& option) const;

@@ -18,8 +18,13 @@ namespace {
 int NewCookbook(Context& ctx, const Arguments& args) {
   if (args.operands.size() != 1) return kExitUsage;
   std::string path = args.operands[0];
-  if (!EndsWithNoCase(path, ".qkf")) path += ".qkf";
-  if (!CheckCookbookName(NameMode::kLong, FileNameOnly(path), ctx.ui)) return kExitFailed;
+  const bool hasExtension = EndsWithNoCase(path, ".qkf");
+  // The name is checked without the extension: "" would otherwise pass as
+  // ".qkf", a cookbook without a name.
+  std::string name = FileNameOnly(path);
+  if (hasExtension) name.resize(name.size() - 4);
+  if (!CheckCookbookName(NameMode::kLong, name, ctx.ui)) return kExitFailed;
+  if (!hasExtension) path += ".qkf";
   const std::string note =
       args.Has("--note") ? args.Value("--note") : NewCookbookNote(ctx.clock.Now());
   if (!CreateCookbook(ctx, path, Show::kNoShow, note)) return kExitFailed;

@@ -1,29 +1,18 @@
 // marjolet-cli verb that writes recipes to a Meal-Master or generic text file.
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <numeric>
 
 #include "app/app_state.h"
 #include "app/context.h"
-#include "base/file_error.h"
-#include "base/text.h"
 #include "cli/verbs.h"
 #include "find/categories.h"
 #include "find/recipe_list.h"
 #include "platform/ui.h"
-#include "store/recipe_reader.h"
-#include "transfer/export_settings.h"
-#include "transfer/generic_writer.h"
-#include "transfer/mm_writer.h"
-#include "transfer/portable_recipe_io.h"
+#include "transfer/export_commands.h"
+#include "transfer/transfer_engine.h"
+#include "transfer/transfer_queue.h"
 
 namespace mj::cli {
 namespace {
-
-enum class Layout { kMealMaster, kGeneric };
-
-constexpr std::size_t kBlockSize = 1 << 20;
 
 // The recipes named by numbers, --all or --category; nullopt after the
 // message when a number or the category is not in the cookbook.
@@ -42,11 +31,6 @@ std::optional<std::vector<int>> ChosenRecipes(Context& ctx, const Arguments& arg
   return RecipeNumbers(ctx, args);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return std::filesystem::equivalent(a, b, ec);
-}
-
 int Export(Context& ctx, const Arguments& args) {
   const std::string format = args.Value("--format");
   const bool numbered = args.operands.size() > 1;
@@ -54,59 +38,38 @@ int Export(Context& ctx, const Arguments& args) {
   if (args.operands.empty() || (format != "mm" && format != "generic") || !args.Has("--out") ||
       choices != 1 || (format == "mm" && args.Has("--no-line-breaks")))
     return kExitUsage;
-  const Layout layout = format == "mm" ? Layout::kMealMaster : Layout::kGeneric;
+  const bool mm = format == "mm";
   const std::string& path = args.operands[0];
   const std::string out = args.Value("--out");
   if (!Load(ctx, path)) return kExitFailed;
-  if (SameFile(path, out)) {
-    ctx.ui.Message(std::string("MJT and ") + (layout == Layout::kMealMaster ? "MM" : "Generic") +
-                   " file paths must be different!");
-    return kExitFailed;
-  }
+  if (!CheckTextTarget(out, ctx.state.cookbook.paths, mm, ctx.ui)) return kExitFailed;
   const auto numbers = ChosenRecipes(ctx, args);
   if (!numbers) return kExitFailed;
   if (numbers->empty()) {
     ctx.ui.Message("No recipe(s) in transfer list.");
     return kExitFailed;
   }
-  const auto reader = RecipeReader::Open(ctx.state.cookbook.paths.qkf, ctx.ui);
-  if (!reader) return kExitFailed;
-  std::ofstream file(out,
-                     std::ios::binary | (args.Has("--append") ? std::ios::app : std::ios::trunc));
-  if (!file) {
-    ctx.ui.Message("Error opening" + std::string(kBreak) + out + std::string(kBreak) +
-                   "It may be in use by" + std::string(kCr) + "another application.");
-    return kExitFailed;
-  }
-  const ExportSettings settings = ReadExportSettings(ctx.state.settings);
-  const bool noLineBreaks = args.Has("--no-line-breaks");
-  PortableRecipe recipe;
-  std::string text;
-  int written = 0;
+  // The recipes in the order given, as queue entries for the transfer engine.
+  const CookbookState& book = ctx.state.cookbook;
+  std::vector<std::string> entries;
   for (const int J : *numbers) {
-    if (!LoadPortableRecipe(*reader, ctx.state, Rtx::kRT, J, recipe, ctx.ui)) continue;
-    if (layout == Layout::kMealMaster)
-      CvrtQK2MM(recipe, settings, ctx.ui, text);
-    else
-      CvrtQK2Gen(recipe, settings, noLineBreaks, ctx.ui, text);
-    ++written;
-    // Recipes go out in large blocks: one write per recipe would cost a
-    // system call each.
-    if (text.size() >= kBlockSize) {
-      file.write(text.data(), static_cast<std::streamsize>(text.size()));
-      text.clear();
-    }
+    const auto at = static_cast<std::size_t>(J - 1);
+    entries.push_back(QueueEntryText(book.paths.qkf,
+                                     at < book.tables.RT.size() ? book.tables.RT[at].name : "", J));
   }
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  if (!file) {
-    ctx.ui.Message("mnuFileMerg: Error " + std::to_string(ErrorNumberFromErrno(errno)) +
-                   " in ConvertQK2MMF" + std::string(kBreak) + out);
-    return kExitFailed;
-  }
-  PrintLine("exported " + std::to_string(written) + " of " + std::to_string(numbers->size()) +
+  TransferJob job;
+  job.mode = TransferMode::kConvert;
+  job.source = book.paths.qkf;
+  job.target = out;
+  job.format = mm ? TextFormat::kMealMaster : TextFormat::kGeneric;
+  job.noLineBreaks = args.Has("--no-line-breaks");
+  job.append = args.Has("--append");
+  job.askToEdit = false;
+  const TransferResult result = RunTransfer(ctx, job, entries);
+  PrintLine("exported " + std::to_string(result.added) + " of " + std::to_string(numbers->size()) +
             " recipe(s) to " + out);
-  return written == static_cast<int>(numbers->size()) ? kExitOk : kExitFailed;
+  return !result.stopped && result.added == static_cast<int>(numbers->size()) ? kExitOk
+                                                                              : kExitFailed;
 }
 
 }  // namespace
@@ -116,9 +79,12 @@ std::vector<Verb> ExportVerbs() {
       {"export",
        "export PATH --format mm|generic --out FILE [--append] [--no-line-breaks] "
        "(N...|--all|--category NAME)",
-       "write recipes to a Meal-Master or generic text file (replacing it unless --append)",
+       "write recipes to a Meal-Master or generic text file (replacing it unless --append); "
+       "a recipe that cannot be read is reported and left out (exit 1); a failed write leaves "
+       "the file as it was",
        {"--format", "--out", "--category"},
-       Export},
+       Export,
+       LockMode::kShared},
   };
 }
 

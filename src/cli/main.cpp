@@ -1,4 +1,5 @@
 // marjolet-cli: batch work on cookbooks from a console.
+#include <algorithm>
 #include <iostream>
 
 #include "app/app_state.h"
@@ -25,6 +26,7 @@ const std::vector<Verb>& Verbs() {
     for (auto& v : PrintVerbs()) all.push_back(v);
     for (auto& v : ExportVerbs()) all.push_back(v);
     for (auto& v : ImportVerbs()) all.push_back(v);
+    for (auto& v : SalvageVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;
@@ -37,6 +39,7 @@ void PrintLine(const std::string& coreText) {
 namespace {
 
 const std::vector<std::string> kGlobalOptionsWithValue = {"--user-dir"};
+const std::vector<std::string> kGlobalOptions = {"--user-dir", "--yes", "--no", "--help"};
 
 void PrintUsage(std::ostream& out) {
   out << "usage: marjolet-cli [--user-dir DIR] [--yes|--no] VERB ...\n\nverbs:\n";
@@ -50,10 +53,22 @@ const Verb* FindVerb(const std::string& name) {
   return nullptr;
 }
 
+// A misspelt option before the verb would otherwise be dropped without a
+// word (a "--yse" that leaves every question at its default).
+bool OnlyGlobalOptionsBeforeVerb(const Arguments& args) {
+  for (const std::string& option : args.optionsBeforeVerb)
+    if (std::find(kGlobalOptions.begin(), kGlobalOptions.end(), option) == kGlobalOptions.end()) {
+      std::cerr << "marjolet-cli: unknown option '" << option << "'\n";
+      PrintUsage(std::cerr);
+      return false;
+    }
+  return true;
+}
+
 int Run(int argc, char** argv) {
   // The verb is found first so that its own options are known to the parser.
   std::optional<Arguments> probe = ParseArguments(argc, argv, kGlobalOptionsWithValue);
-  if (!probe) return kExitUsage;
+  if (!probe || !OnlyGlobalOptionsBeforeVerb(*probe)) return kExitUsage;
   if (probe->verb.empty()) {
     PrintUsage(probe->Has("--help") ? std::cout : std::cerr);
     return probe->Has("--help") ? kExitOk : kExitUsage;
@@ -80,6 +95,7 @@ int Run(int argc, char** argv) {
   Shell shell;
   SystemClock clock;
   AppState state;
+  state.cookbookLockMode = verb->cookbookLock;
   state.folders = ResolveFolders(ExecutablePath(), args->Value("--user-dir"));
   if (FileExists(state.folders.Ini())) ReadSettings(state.folders.Ini(), state.settings, ui);
   ProcessLauncher launcher;

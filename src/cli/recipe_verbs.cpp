@@ -1,5 +1,7 @@
 // marjolet-cli verbs on the recipes of a cookbook: list, show, delete, defrag.
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/context.h"
@@ -31,6 +33,21 @@ std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Argument
     numbers.push_back(static_cast<int>(n));
   }
   return numbers;
+}
+
+std::vector<int> ReadableRecipes(Context& ctx, const std::vector<int>& numbers) {
+  const std::unique_ptr<RecipeReader> reader =
+      RecipeReader::Open(ctx.state.cookbook.paths.qkf, ctx.ui);
+  if (!reader) return {};
+  std::vector<int> readable;
+  for (const int J : numbers) {
+    Recipe recipe;
+    DirectionLines directions;
+    if (reader->ReadaRecipe(ctx.state, J, Rtx::kRT, recipe, ctx.ui) &&
+        reader->ReadDirections(ctx.state, J, Rtx::kRT, directions, ctx.ui))
+      readable.push_back(J);
+  }
+  return readable;
 }
 
 namespace {
@@ -93,8 +110,10 @@ int ShowRecipe(Context& ctx, const Arguments& args) {
   const int J = numbers->front();
   Recipe recipe;
   DirectionLines directions;
-  ReadaRecipe(ctx.state, path, J, Rtx::kRT, recipe, ctx.ui);
-  ReadDirections(ctx.state, path, J, Rtx::kRT, directions, ctx.ui);
+  // Half a recipe on stdout would pass for the whole one.
+  if (!ReadaRecipe(ctx.state, path, J, Rtx::kRT, recipe, ctx.ui) ||
+      !ReadDirections(ctx.state, path, J, Rtx::kRT, directions, ctx.ui))
+    return kExitFailed;
   PrintLine(recipe.title);
   PrintLine(std::string(recipe.title.size(), '='));
   if (!recipe.contributor.empty()) PrintLine("Contributor: " + recipe.contributor);
@@ -115,8 +134,11 @@ int ShowRecipe(Context& ctx, const Arguments& args) {
 int Delete(Context& ctx, const Arguments& args) {
   if (args.operands.size() < 2) return kExitUsage;
   if (!Load(ctx, args.operands[0])) return kExitFailed;
-  const auto numbers = RecipeNumbers(ctx, args);
+  auto numbers = RecipeNumbers(ctx, args);
   if (!numbers) return kExitFailed;
+  // A recipe named twice is deleted once, and counted once.
+  std::sort(numbers->begin(), numbers->end());
+  numbers->erase(std::unique(numbers->begin(), numbers->end()), numbers->end());
   if (!DeleteRecipes(ctx.state, *numbers, ctx.ui)) return kExitFailed;
   PrintLine("deleted " + std::to_string(numbers->size()) + ", " +
             std::to_string(ctx.state.cookbook.NumRecipe) + " recipes left");
@@ -144,8 +166,9 @@ std::vector<Verb> RecipeVerbs() {
        "print the number and name of every recipe, or of those of one category, of none, or "
        "tagged",
        {"--category"},
-       List},
-      {"show", "show PATH N", "print recipe N as text", {}, ShowRecipe},
+       List,
+       LockMode::kShared},
+      {"show", "show PATH N", "print recipe N as text", {}, ShowRecipe, LockMode::kShared},
       {"delete", "delete PATH N...", "delete recipes by number", {}, Delete},
       {"defrag",
        "defrag PATH",

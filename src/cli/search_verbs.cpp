@@ -100,6 +100,12 @@ int Search(Context& ctx, const Arguments& args) {
     const std::string book = parsed->cookbookName.empty() ? "" : "[" + parsed->cookbookName + "]\t";
     PrintLine(book + std::to_string(parsed->number) + "\t" + parsed->name);
   }
+  // The lines found are printed all the same, but a cookbook that was not
+  // searched may hold what was asked for.
+  if (results.skippedCookbooks > 0) {
+    ctx.ui.Message(std::to_string(results.skippedCookbooks) + " cookbook(s) not searched.");
+    return kExitFailed;
+  }
   return kExitOk;
 }
 
@@ -114,7 +120,8 @@ std::vector<Verb> SearchVerbs() {
        "print the recipes whose fields hold the keywords of STRING (a cookbook, or every "
        "cookbook of DIR with \"[NAME] \" before each line)",
        {"--all-in", "--mode", "--fields", "--ingredients", "--category"},
-       Search},
+       Search,
+       LockMode::kShared},
   };
 }
 

@@ -45,8 +45,14 @@ int Transfer(Context& ctx, const Arguments& args) {
       all ? AllRecipesOf(ctx.state, Rtx::kRT2) : NumberedEntries(ctx, args);
   if (!entries) return kExitFailed;
   const TransferResult result = RunTransfer(ctx, *job, *entries);
+  PrintLine("asked: " + std::to_string(entries->size()));
   PrintLine("added: " + std::to_string(result.added));
-  return result.stopped ? kExitFailed : kExitOk;
+  PrintLine("duplicates: " + std::to_string(result.duplicates));
+  PrintLine("not read: " + std::to_string(result.unread));
+  // Duplicates are left out as asked (--fast takes them too); anything else
+  // missing from the target is a failure.
+  const bool complete = result.added + result.duplicates == static_cast<int>(entries->size());
+  return result.stopped || !complete ? kExitFailed : kExitOk;
 }
 
 }  // namespace
@@ -56,7 +62,9 @@ std::vector<Verb> TransferVerbs() {
       {"transfer",
        "transfer SOURCE TARGET [N...|--all] [--fast]",
        "copy recipes N... (or all) of cookbook SOURCE into cookbook TARGET with their "
-       "categories and pictures; --fast skips the duplicate-title check",
+       "categories and pictures; --fast skips the duplicate-title check; prints the counts "
+       "asked, added, duplicates and not read; exit 1 unless every recipe was added or was a "
+       "duplicate",
        {},
        Transfer},
   };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "store/cookbook_lock.h"
 
 namespace mj {
 struct Context;
@@ -23,6 +24,9 @@ struct Verb {
   std::string summary;  // one line for --help
   std::vector<std::string> optionsWithValue;
   int (*run)(Context& ctx, const Arguments& args);
+  // How the verb locks the cookbooks it opens: shared when it only reads
+  // them, so that readers may run side by side.
+  LockMode cookbookLock = LockMode::kExclusive;
 };
 
 const std::vector<Verb>& Verbs();
@@ -34,6 +38,7 @@ std::vector<Verb> TransferVerbs();
 std::vector<Verb> PrintVerbs();
 std::vector<Verb> ExportVerbs();
 std::vector<Verb> ImportVerbs();
+std::vector<Verb> SalvageVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.
@@ -41,6 +46,9 @@ bool Load(Context& ctx, const std::string& path);
 // Recipe numbers from the operands after the path; nullopt (after the
 // message) for a word that is no number in range.
 std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Arguments& args);
+// The recipes among `numbers` that can be read whole, in their order; the
+// reader has reported each of the others.
+std::vector<int> ReadableRecipes(Context& ctx, const std::vector<int>& numbers);
 // The category named by --category (UTF-8 on the command line) as the open
 // cookbook lists it; false after the message when it has no such category.
 bool FindCategoryOption(Context& ctx, const Arguments& args, std::string& category);

@@ -70,19 +70,22 @@ struct SearchRun {
   std::unique_ptr<Progress> progress;
   std::vector<std::string> lines;
   bool interrupted = false;
+  int skipped = 0;
 };
 
 // Searches one cookbook whose tables are loaded and collects its results
 // (with the "[name] " prefix when `prefixed`). A cookbook that is gone or
-// damaged is reported and skipped; one without the range's category is
-// skipped silently.
+// damaged is reported, skipped and counted; one without the range's
+// category has nothing in the range and is passed over silently.
 void SearchTables(SearchRun& run, const SearchedTables& book, bool prefixed, Ui& ui) {
   if (!FileExists(book.qkf)) {
     ui.Message(MissingCookbookMessage(book.qkf));
+    ++run.skipped;
     return;
   }
   if (static_cast<int>(book.tables.RT.size()) < book.count) {
     ui.Message(NotSearchedMessage("Its index does not list every recipe of cookbook:", book.qkf));
+    ++run.skipped;
     return;
   }
   const std::optional<std::vector<int>> recipes =
@@ -92,7 +95,10 @@ void SearchTables(SearchRun& run, const SearchedTables& book, bool prefixed, Ui&
   const std::string name = SearchCookbookName(book.qkf);
   const ScanEnd end = SearchCookbook({book.qkf, name, book.tables.RT, *recipes}, run.matcher,
                                      *run.progress, book.tables.searchFlags, ui);
-  if (end == ScanEnd::kDamaged) return;
+  if (end == ScanEnd::kDamaged) {
+    ++run.skipped;
+    return;
+  }
   CollectResults(prefixed ? name : "", book.tables.RT, book.tables.searchFlags, run.lines);
   run.interrupted = end == ScanEnd::kInterrupted;
 }
@@ -115,9 +121,13 @@ void SearchAllCookbooks(SearchRun& run, Context& ctx) {
     if (path != book.paths.qkf) {
       if (!FileExists(path)) {
         ctx.ui.Message(MissingCookbookMessage(path));
+        ++run.skipped;
         continue;
       }
-      if (!LoadCookbook(ctx, ListMode::kNoList, path, Show::kNoShow)) continue;
+      if (!LoadCookbook(ctx, ListMode::kNoList, path, Show::kNoShow)) {
+        ++run.skipped;
+        continue;
+      }
     }
     SearchTables(run, TablesOf(ctx.state, Rtx::kRT), true, ctx.ui);
     if (i == 0) originalFlags = book.tables.searchFlags;
@@ -213,6 +223,7 @@ SearchResults RunKeywordSearch(Context& ctx, const SearchRequest& request) {
   if (run.lines.empty()) ui.Message("No recipes found.", Icon::kInformation);
   results.lines = std::move(run.lines);
   results.interrupted = run.interrupted;
+  results.skippedCookbooks = run.skipped;
   return results;
 }
 

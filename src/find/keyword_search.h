@@ -67,7 +67,10 @@ struct SearchResults {
   // Result lines sorted by their text without regard to case: recipe-list
   // lines, with "[cookbook] " before each for a search over all cookbooks.
   std::vector<std::string> lines;
-  bool interrupted = false;       // "Search interrupted!" was shown; lines hold what was found
+  bool interrupted = false;  // "Search interrupted!" was shown; lines hold what was found
+  // Cookbooks that were to be searched but were not: gone, unreadable, in
+  // use or damaged (each reported); the lines hold what the others gave.
+  int skippedCookbooks = 0;
   bool assignmentsSaved = false;  // the category index was written (the window clears its flag)
 };
 

@@ -1,12 +1,16 @@
 // The print engine's outputs to files: the print-to-file text and the PDF
 // file the printer may write instead of paper.
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdio>
 
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "platform/ui.h"
 #include "print/print_engine.h"
+#include "store/cookbook_paths.h"
 
 namespace mj {
 namespace {
@@ -21,9 +25,11 @@ std::string EstablishError(int number) {
   return "Error " + std::to_string(number) + " trying to establish Print-To file.";
 }
 
-// The file a print goes to: a save dialog for a name that may not exist yet.
+// The file a print goes to: a save dialog for a name that may not exist yet,
+// asked again while the name is one of the cookbook's own files.
 FileDialogResult ChooseOutputFile(Ui& ui, const std::string& title, const std::string& folder,
-                                  const std::string& extension, const std::string& filterText) {
+                                  const std::string& extension, const std::string& filterText,
+                                  const std::string& cookbookPath) {
   FileDialogRequest request;
   request.title = title;
   request.folder = folder;
@@ -31,14 +37,25 @@ FileDialogResult ChooseOutputFile(Ui& ui, const std::string& title, const std::s
   request.defaultExtension = extension;
   request.presetName = "*." + extension;
   request.save = true;
-  return ui.ChooseFile(request);
+  const CookbookPaths cookbook = SetCookbookPaths(cookbookPath);
+  for (;;) {
+    const FileDialogResult chosen = ui.ChooseFile(request);
+    if (chosen.cancelled || CheckNotCookbookFile(chosen.name, cookbook, ui)) return chosen;
+  }
+}
+
+// Only a plain file: a device (a printer port, /dev/full) stays.
+void RemoveCutShortFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(path.c_str());
 }
 
 }  // namespace
 
 bool PrintEngine::OpenPrintFile(const std::string& cookbookPath) {
-  const FileDialogResult chosen = ChooseOutputFile(
-      ui_, "Specify File for Print", StartFolder(lastPrintFile_, cookbookPath), "txt", "text file");
+  const FileDialogResult chosen =
+      ChooseOutputFile(ui_, "Specify File for Print", StartFolder(lastPrintFile_, cookbookPath),
+                       "txt", "text file", cookbookPath);
   if (chosen.cancelled) return false;
   return OpenPrintFileAt(chosen.name);
 }
@@ -68,8 +85,10 @@ bool PrintEngine::FinishPrintFile() {
   if (std::fclose(printFile_) != 0 && printFileError_ == 0)
     printFileError_ = ErrorNumberFromErrno(errno);
   printFile_ = nullptr;
-  // A file the disk could not take whole is no finished print.
+  // A file the disk could not take whole is no finished print: it goes,
+  // so that a cut-short copy is not taken for the print.
   if (printFileError_ != 0) {
+    RemoveCutShortFile(printFilePath_);
     ui_.Message("Error " + std::to_string(printFileError_) + " writing Print-To file." +
                 std::string(kBreak) + printFilePath_);
     return false;
@@ -84,7 +103,7 @@ bool PrintEngine::ChoosePdfFile(const std::string& cookbookPath) {
   if (printer_ == nullptr) return false;
   const FileDialogResult chosen =
       ChooseOutputFile(ui_, "Specify PDF File for Print", StartFolder(lastPdfFile_, cookbookPath),
-                       "pdf", "PDF file");
+                       "pdf", "PDF file", cookbookPath);
   if (chosen.cancelled) return false;
   lastPdfFile_ = chosen.name;
   printer_->SetPdfFile(chosen.name);

@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "store/cookbook.h"
 #include "store/cookbook_file.h"
+#include "store/cookbook_paths.h"
 #include "store/limits.h"
 #include "store/recipe_index.h"
 #include "store/second_cookbook.h"
@@ -55,13 +56,20 @@ std::optional<std::string> ChooseTargetCookbook(Context& ctx, const std::string&
   request.save = true;
   const FileDialogResult answer = ctx.ui.ChooseFile(request);
   if (answer.cancelled) return std::nullopt;
-  std::string target = answer.name;
-  if (EndsWithNoCase(target, "qkf") && FileExists(target)) return target;
+  const std::string& chosen = answer.name;
+  const bool exists = EndsWithNoCase(chosen, "qkf") && FileExists(chosen);
+  // A new cookbook has the cookbook extension, so that it can be opened.
+  const std::string target = exists || EndsWithNoCase(chosen, ".qkf") ? chosen : chosen + ".qkf";
+  // Checked before a new cookbook is written: "book" becomes "book.qkf",
+  // which may be the open cookbook itself.
+  if (IsCookbookFile(target, state.cookbook.paths)) {
+    ctx.ui.Message("Target and source cookbooks must be different!");
+    return std::nullopt;
+  }
+  if (exists) return target;
   if (ctx.ui.AskYesNo("Target cookbook does not exist!" + std::string(kBreak) +
                       "Create it now for this " + word + "?") != Answer::kYes)
     return std::nullopt;
-  // A new cookbook has the cookbook extension, so that it can be opened.
-  if (!EndsWithNoCase(target, ".qkf")) target += ".qkf";
   const std::string note =
       (word == "Move" ? "Move" : "Exporte") + std::string("d from ") + state.cookbook.paths.qkf;
   if (!WriteEmptyCookbook(target, note, state.folders, ctx.ui)) return std::nullopt;
@@ -88,6 +96,15 @@ bool CheckSourceIndex(const std::string& idxPath, Ui& ui) {
   return false;
 }
 
+bool CheckTextTarget(const std::string& target, const CookbookPaths& cookbook, bool mm, Ui& ui) {
+  if (SameFile(target, cookbook.qkf)) {
+    ui.Message(std::string("MJT and ") + (mm ? "MM" : "Generic") +
+               " file paths must be different!");
+    return false;
+  }
+  return CheckNotCookbookFile(target, cookbook, ui);
+}
+
 std::optional<TransferJob> ExportMJT(Context& ctx, bool move) {
   const std::string word = move ? "Move" : "Export";
   const std::string& source = ctx.state.cookbook.paths.qkf;
@@ -95,10 +112,6 @@ std::optional<TransferJob> ExportMJT(Context& ctx, bool move) {
     const std::optional<std::string> target = ChooseTargetCookbook(ctx, word);
     if (!target) return std::nullopt;
     ctx.state.lastExportTarget = *target;
-    if (SameFile(*target, source)) {
-      ctx.ui.Message("Target and source cookbooks must be different!");
-      return std::nullopt;
-    }
     if (!CheckExportSource(source, ctx.ui)) return std::nullopt;
     const std::optional<int> count = ReadRecipeCount(*target, ctx.ui);
     if (!count) return std::nullopt;
@@ -141,9 +154,7 @@ std::optional<TransferJob> ConvertQK2MMF(Context& ctx, std::string_view toType, 
       const FileDialogResult answer = ctx.ui.ChooseFile(request);
       if (answer.cancelled) return std::nullopt;
       target = answer.name;
-      if (!SameFile(target, source)) break;
-      ctx.ui.Message(std::string("MJT and ") + (mm ? "MM" : "Generic") +
-                     " file paths must be different!");
+      if (CheckTextTarget(target, ctx.state.cookbook.paths, mm, ctx.ui)) break;
     }
     ctx.state.lastExportTarget = target;
     TransferJob job;

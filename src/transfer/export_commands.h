@@ -17,6 +17,7 @@ namespace mj {
 
 struct AppState;
 struct Context;
+struct CookbookPaths;
 class Ui;
 
 // "Export Recipes..." refuses an empty cookbook ("has no recipes to
@@ -30,6 +31,10 @@ bool CheckSourceIndex(const std::string& idxPath, Ui& ui);
 // it and the open cookbook. `move`: the recipe list's move, whose own list
 // supplies the recipes.
 std::optional<TransferJob> ExportMJT(Context& ctx, bool move = false);
+
+// The text file a conversion writes must be none of the open cookbook's
+// files (nor lead to one). False after the message. `mm`: Meal-Master.
+bool CheckTextTarget(const std::string& target, const CookbookPaths& cookbook, bool mm, Ui& ui);
 
 // `ConvertQK2MMF` with "MM" or "Gen": asks for the text file and whether to
 // append to it when it exists.

@@ -1,7 +1,5 @@
 #include "transfer/transfer_engine.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <unordered_set>
 
@@ -12,10 +10,11 @@
 #include "base/text.h"
 #include "find/categories.h"
 #include "find/category_assign.h"
-#include "find/tags.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "store/cookbook.h"
+#include "store/cookbook_change.h"
+#include "store/cookbook_paths.h"
 #include "store/image_library.h"
 #include "store/recipe_index.h"
 #include "store/recipe_reader.h"
@@ -27,6 +26,7 @@
 #include "transfer/mm_writer.h"
 #include "transfer/picture_copy.h"
 #include "transfer/portable_recipe_io.h"
+#include "transfer/text_output.h"
 #include "transfer/transfer_queue.h"
 
 namespace mj {
@@ -34,9 +34,6 @@ namespace {
 
 // The progress label names the items done before items 1, 11, 21, ...
 constexpr int kStatusEvery = 10;
-// Converted text goes to the file in pieces of about this size.
-constexpr std::size_t kTextFlushSize = 1 << 20;
-
 std::string ProgressCaption(TransferMode mode) {
   const std::string word = OperationWord(mode);
   // "Move" loses its "e" before "ing".
@@ -53,41 +50,6 @@ std::string TitleKey(std::string_view title) {
   return LowerCase(Trim(title));
 }
 
-// The text file of a conversion, written in pieces.
-class TextOutput {
- public:
-  TextOutput(const std::string& path, bool append) : path_(path) {
-    file_ = std::fopen(path.c_str(), append ? "ab" : "wb");
-    if (file_ == nullptr) ThrowLastFileError(path);
-  }
-  ~TextOutput() {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-  TextOutput(const TextOutput&) = delete;
-  TextOutput& operator=(const TextOutput&) = delete;
-
-  std::string& buffer() { return buffer_; }
-  // Writes the buffer when it has grown (or always, with `all`).
-  void Flush(bool all = false) {
-    if (buffer_.empty() || (!all && buffer_.size() < kTextFlushSize)) return;
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size() ||
-        std::fflush(file_) != 0)
-      ThrowLastFileError(path_);
-    buffer_.clear();
-  }
-  void Close() {
-    Flush(true);
-    FILE* file = file_;
-    file_ = nullptr;
-    if (std::fclose(file) != 0) ThrowLastFileError(path_);
-  }
-
- private:
-  std::string path_;
-  FILE* file_ = nullptr;
-  std::string buffer_;
-};
-
 // One run of the engine over its entries. `work` holds the target cookbook
 // (an import's: the open one) and, as its second cookbook, the source of the
 // entry being taken.
@@ -100,6 +62,9 @@ class TransferRun {
 
  private:
   bool Converting() const { return job_.mode == TransferMode::kConvert; }
+  // False after the message when the text file is one of the files of a
+  // cookbook the entries come from.
+  bool TextTargetOutsideSources(const std::vector<std::string>& entries) const;
   const std::string& Output() const {
     return Converting() ? job_.target : work_.cookbook.paths.qkf;
   }
@@ -116,6 +81,7 @@ class TransferRun {
   AppState& work_;
   CategoryImportRun categories_;
   ExportSettings exportSettings_;
+  std::unique_ptr<CookbookChange> change_;
   std::unique_ptr<RecipeAppender> appender_;
   std::unique_ptr<PictureCopier> pictures_;
   std::unique_ptr<TextOutput> text_;
@@ -125,7 +91,6 @@ class TransferRun {
   bool sourceIsOutput_ = false;
   std::unordered_set<std::string> titles_;
   int startCount_ = 0;
-  int notAdded_ = 0;
   // Each moved recipe with its number in the target: a group the appender
   // could not write takes its recipes out of the result again.
   std::vector<std::pair<std::pair<std::string, int>, int>> arrived_;
@@ -139,17 +104,30 @@ TransferResult TransferRun::Run(const std::vector<std::string>& entries) {
     return result_;
   }
   if (Converting()) {
+    if (!TextTargetOutsideSources(entries)) {
+      result_.stopped = true;
+      return result_;
+    }
     try {
       text_ = std::make_unique<TextOutput>(job_.target, job_.append);
     } catch (const FileError&) {
       ui.Message("Error opening" + std::string(kBreak) + job_.target + std::string(kBreak) +
                  "It may be in use by" + std::string(kCr) + "another application.");
+      result_.stopped = true;
       return result_;
     }
     exportSettings_ = ReadExportSettings(ctx_.state.settings);
   } else {
-    appender_ = std::make_unique<RecipeAppender>(work_, ui);
-    pictures_ = std::make_unique<PictureCopier>(work_.cookbook.paths.ima);
+    // The recipes, their pictures and categories arrive as one change: the
+    // target holds all of them or none.
+    change_ = CookbookChange::Begin(work_.cookbook, ui, CookbookChange::Check::kStructures,
+                                    CookbookChange::Tables::kAppendsOnly);
+    if (!change_) {
+      result_.stopped = true;
+      return result_;
+    }
+    appender_ = std::make_unique<RecipeAppender>(work_, ui, change_.get());
+    pictures_ = std::make_unique<PictureCopier>(*change_);
     startCount_ = work_.cookbook.NumRecipe;
     if (!job_.fast)
       for (const RecipeIndexEntry& entry : work_.cookbook.tables.RT)
@@ -191,17 +169,17 @@ bool TransferRun::Take(const std::string& text) {
     ui.Message("cmdFileMerge: Error... Tab4 not found on lstFileMergeInto list item=" +
                std::string(kBreak) + text + std::string(kBreak) +
                "Check this recipe's name for illegal characters like an @ sign");
-    ++notAdded_;
+    ++result_.unread;
     return true;
   }
   if (entry->cookbook != source_ && !OpenSource(entry->cookbook)) return false;
   if (sourceIsOutput_) {
-    ++notAdded_;
+    ++result_.duplicates;
     return true;
   }
   if (!Converting()) {
     if (!job_.fast && titles_.count(TitleKey(entry->name)) > 0) {
-      ++notAdded_;
+      ++result_.duplicates;
       return true;
     }
     if (work_.cookbook.NumRecipe >= kMaxRecipes) {
@@ -212,10 +190,21 @@ bool TransferRun::Take(const std::string& text) {
   PortableRecipe recipe;
   // A recipe that cannot be read whole is left out (the reader has said why).
   if (!LoadPortableRecipe(*reader_, work_, Rtx::kRT2, entry->number, recipe, ui)) {
-    ++notAdded_;
+    ++result_.unread;
     return true;
   }
   return Converting() ? Write(recipe) : Store(*entry, recipe);
+}
+
+bool TransferRun::TextTargetOutsideSources(const std::vector<std::string>& entries) const {
+  std::unordered_set<std::string> checked;
+  for (const std::string& text : entries) {
+    const std::optional<QueueEntry> entry = ParseQueueEntry(text);
+    if (!entry || !checked.insert(entry->cookbook).second) continue;
+    if (!CheckNotCookbookFile(job_.target, SetCookbookPaths(entry->cookbook), ctx_.ui))
+      return false;
+  }
+  return true;
 }
 
 bool TransferRun::OpenSource(const std::string& cookbook) {
@@ -237,6 +226,7 @@ bool TransferRun::Store(const QueueEntry& entry, PortableRecipe& recipe) {
   const ImageTable& MT2 = work_.second.tables.MT;
   if (entry.number <= static_cast<int>(MT2.size()))
     extras.image = pictures_->Copy(MT2[static_cast<std::size_t>(entry.number - 1)], ctx_.ui);
+  if (pictures_->TargetFailed()) return false;
   if (!appender_->Append(recipe.recipe, recipe.directions, extras)) return false;
   const int J = work_.cookbook.NumRecipe;
   if (!job_.fast) titles_.insert(TitleKey(recipe.recipe.title));
@@ -258,31 +248,46 @@ bool TransferRun::Write(const PortableRecipe& recipe) {
   } catch (const FileError& e) {
     ctx_.ui.Message("mnuFileMerg: Error " + std::to_string(e.number()) + " in ConvertQK2MMF" +
                     std::string(kBreak) + job_.target);
+    // The file is as it was before the run: none of its recipes are in it.
     text_.reset();
+    result_.added = 0;
     return false;
   }
 }
 
 void TransferRun::FinishCookbook() {
   Ui& ui = ctx_.ui;
-  if (!appender_->Finish()) result_.stopped = true;
+  CookbookState& book = work_.cookbook;
+  // The appender has written each recipe's tag and picture pointer; the
+  // categories it was given come last.
+  // A write that failed undoes the run; an interrupt keeps what arrived.
+  bool written = appender_->Finish() && !pictures_->TargetFailed();
   appender_.reset();
   pictures_.reset();
-  CookbookState& book = work_.cookbook;
-  // The per-recipe files carry what the run changed in memory.
-  if (categories_.CategoriesAdded()) Putclist(book, ui);
-  Putcdx(book, ui);
-  PutTag(Rtx::kRT, book.tables.RTag, book.NumRecipe, book.paths.tag, ui);
-  PutImx(book.paths.imx, book.tables.MT, ui);
+  written = written && (!categories_.CategoriesAdded() || Putclist(book, ui, change_.get())) &&
+            Putcdx(book, ui, change_.get());
+  try {
+    if (written) change_->Commit();
+  } catch (const FileError& e) {
+    ui.Message(WriteFailureMessage(e, "FileMerge"));
+    written = false;
+  }
+  if (!written) {
+    change_->RollBack(ui);
+    result_.stopped = true;
+  }
+  change_.reset();
   if (job_.mode == TransferMode::kImport) ctx_.shell.ShowRecipeCount(book.NumRecipe);
 
   result_.added = book.NumRecipe - startCount_;
   for (const auto& [source, J] : arrived_)
     if (J <= book.NumRecipe) result_.moved.push_back(source);
   std::string summary;
-  if (notAdded_ > 0)
-    summary = SignOrBlank(notAdded_) + " duplicate(s) found in selected recipes." +
-              std::string(kCr) + " ";
+  // The summary counts every entry left out as a duplicate, as it always has.
+  const int notAdded = result_.duplicates + result_.unread;
+  if (notAdded > 0)
+    summary =
+        SignOrBlank(notAdded) + " duplicate(s) found in selected recipes." + std::string(kCr) + " ";
   summary += SignOrBlank(result_.added) + " of " + SignOrBlank(result_.taken) +
              " selected recipes added to " +
              (job_.mode == TransferMode::kImport ? "current cookbook." : "cookbook.");
@@ -298,6 +303,8 @@ void TransferRun::FinishText() {
   } catch (const FileError& e) {
     ctx_.ui.Message("mnuFileMerg: Error " + std::to_string(e.number()) + " in ConvertQK2MMF" +
                     std::string(kBreak) + job_.target);
+    text_.reset();
+    result_.added = 0;
     result_.stopped = true;
     return;
   }

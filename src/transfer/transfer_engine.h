@@ -41,8 +41,14 @@ struct TransferJob {
 };
 
 struct TransferResult {
-  int taken = 0;         // entries looked at
-  int added = 0;         // recipes now in the target (or written to the file)
+  int taken = 0;  // entries looked at
+  int added = 0;  // recipes now in the target (or written to the file)
+  // Entries left out because the target has their title already (or they
+  // come from the target itself).
+  int duplicates = 0;
+  // Entries left out because their recipe could not be read whole (or the
+  // entry could not be parsed); the reader has said why.
+  int unread = 0;
   bool stopped = false;  // interrupted, at the maximum, or failed
   bool categoryLimitReached = false;
   // The source recipes that arrived in the target, by cookbook path and

@@ -1,16 +1,20 @@
 #include "ui/qt_print_device.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <algorithm>
 
 #include "base/cp1252.h"
+#include "base/file_error.h"
+#include "base/text_file.h"
 
 namespace mj {
 namespace {
@@ -109,10 +113,12 @@ bool QtPrintDevice::EndDoc() {
     if (preview_ && printer_.outputFormat() == QPrinter::NativeFormat) {
       QPrintPreviewDialog preview(&printer_, QApplication::activeWindow());
       QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                       [this](QPrinter* printer) { Render(printer); });
+                       [this](QPrinter* printer) { Render(printer, printer->resolution()); });
       sent = preview.exec() == QDialog::Accepted;
+    } else if (printer_.outputFormat() == QPrinter::PdfFormat) {
+      WritePdf();
     } else {
-      Render(&printer_);
+      Render(&printer_, printer_.resolution());
     }
   }
   pages_.assign(1, {});
@@ -121,12 +127,12 @@ bool QtPrintDevice::EndDoc() {
   return sent;
 }
 
-void QtPrintDevice::Render(QPrinter* printer) const {
+void QtPrintDevice::Render(QPagedPaintDevice* device, int resolution) const {
   QPainter painter;
-  if (!painter.begin(printer)) throw PrintError(kErrPrinter);
-  const double scale = printer->resolution() / kTwipsPerInch;
+  if (!painter.begin(device)) throw PrintError(kErrPrinter);
+  const double scale = resolution / kTwipsPerInch;
   for (std::size_t page = 0; page < pages_.size(); ++page) {
-    if (page > 0) printer->newPage();
+    if (page > 0) device->newPage();
     for (const Piece& piece : pages_[page]) {
       painter.setFont(piece.font);
       // Text hangs from its position: the baseline lies one ascent below.
@@ -134,6 +140,30 @@ void QtPrintDevice::Render(QPrinter* printer) const {
     }
   }
   if (!painter.end()) throw PrintError(kErrPrinter);
+}
+
+void QtPrintDevice::WritePdf() const {
+  // Qt's PDF writer does not report a failed write: it would leave a file
+  // cut short without a word. In memory it cannot fail that way.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(printer_.resolution());
+    QPageLayout layout = printer_.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    writer.setCreator(printer_.creator());
+    writer.setTitle(printer_.docName());
+    Render(&writer, printer_.resolution());
+  }
+  try {
+    WriteFileAtomic(
+        printer_.outputFileName().toStdString(),
+        std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));
+  } catch (const FileError& e) {
+    throw PrintError(e.number());
+  }
 }
 
 PageOrientation QtPrintDevice::Orientation() const {

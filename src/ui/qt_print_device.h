@@ -55,8 +55,13 @@ class QtPrintDevice : public PrintDevice {
     QString text;
     QFont font;
   };
-  // Draws the pages on a printer; throws PrintError when it cannot start.
-  void Render(QPrinter* printer) const;
+  // Draws the pages on a printer or PDF writer of `resolution` dots per
+  // inch; throws PrintError when it cannot start.
+  void Render(QPagedPaintDevice* device, int resolution) const;
+  // Makes the PDF in memory and writes it whole in place of the file; a
+  // failed write (a full disk) throws PrintError with the file's error
+  // number and leaves no PDF cut short.
+  void WritePdf() const;
   const QFontMetricsF& Metrics() const;
   int Twips(double devicePixels) const;
 

@@ -208,12 +208,13 @@ class FileSizeLimit {
   rlimit old_{};
 };
 
-TEST_F(TransferEngine, FailedWriteMidwayLeavesTheTargetReadable) {
+TEST_F(TransferEngine, FailedWriteMidwayLeavesTheTargetAsItWas) {
   std::vector<SourceRecipe> many;
   for (int n = 1; n <= 600; ++n) many.push_back({"Dish " + std::to_string(n), "100"});
   const std::string big = Book("big", {"soups"}, many);
   const RecipeTable bigIndex = state.cookbook.tables.RT;
-  target = Book("target", {"cakes"}, {});
+  target = Book("target", {"cakes"}, {{"Kept", "000"}});
+  const std::string before = ReadWholeFile(target);
   ui.messages.clear();
   std::vector<int> numbers;
   for (int n = 1; n <= 600; ++n) numbers.push_back(n);
@@ -225,18 +226,15 @@ TEST_F(TransferEngine, FailedWriteMidwayLeavesTheTargetReadable) {
     result = RunTransfer(ctx, job, GroupEntries(big, bigIndex, numbers));
   }
   EXPECT_TRUE(result.stopped);
-  EXPECT_GT(result.added, 0);
-  EXPECT_LT(result.added, 600);
+  EXPECT_EQ(result.added, 0);
+  EXPECT_TRUE(result.moved.empty());
   ASSERT_FALSE(ui.messages.empty());
-  EXPECT_TRUE(StartsWith(ui.messages.front().text, "VB Error ")) << ui.messages.front().text;
+  EXPECT_TRUE(StartsWith(ui.messages.front().text, "VB Error 61")) << ui.messages.front().text;
 
   Reopen(target);
-  EXPECT_EQ(state.cookbook.NumRecipe, result.added);
-  for (int J = 1; J <= state.cookbook.NumRecipe; ++J) {
-    EXPECT_EQ(Read(J).title, Trim(state.cookbook.tables.RT[static_cast<std::size_t>(J - 1)].name));
-    ASSERT_EQ(Directions(J).size(), 1u);
-  }
-  EXPECT_EQ(CategoriesOf(result.added), (std::vector<std::string>{"soups"}));
+  EXPECT_EQ(state.cookbook.NumRecipe, 1);
+  EXPECT_EQ(Read(1).title, "Kept");
+  EXPECT_EQ(ReadWholeFile(target), before);
 }
 
 }  // namespace
