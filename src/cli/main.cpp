@@ -1,6 +1,8 @@
 // marjolet-cli: batch work on cookbooks from a console.
 #include <algorithm>
 #include <iostream>
+#include <regex>
+#include <set>
 
 #include "app/app_state.h"
 #include "app/context.h"
@@ -65,6 +67,24 @@ bool OnlyGlobalOptionsBeforeVerb(const Arguments& args) {
   return true;
 }
 
+// An option the verb does not know would otherwise be dropped without a word
+// (an "--al" that exports nothing). A verb's options are the ones its usage
+// names.
+bool OnlyOptionsOfVerb(const Verb& verb, const Arguments& args) {
+  static const std::regex kOption("--[a-z][a-z-]*");
+  std::set<std::string> known(kGlobalOptions.begin(), kGlobalOptions.end());
+  known.insert(kGlobalOptionsWithValue.begin(), kGlobalOptionsWithValue.end());
+  for (auto it = std::sregex_iterator(verb.usage.begin(), verb.usage.end(), kOption);
+       it != std::sregex_iterator(); ++it)
+    known.insert(it->str());
+  for (const auto& [option, value] : args.options)
+    if (known.count(option) == 0) {
+      std::cerr << "marjolet-cli: " << verb.name << ": unknown option '" << option << "'\n";
+      return false;
+    }
+  return true;
+}
+
 int Run(int argc, char** argv) {
   // The verb is found first so that its own options are known to the parser.
   std::optional<Arguments> probe = ParseArguments(argc, argv, kGlobalOptionsWithValue);
@@ -86,6 +106,10 @@ int Run(int argc, char** argv) {
   if (args->Has("--help")) {
     std::cout << "usage: marjolet-cli " << verb->usage << "\n" << verb->summary << '\n';
     return kExitOk;
+  }
+  if (!OnlyOptionsOfVerb(*verb, *args)) {
+    std::cerr << "usage: marjolet-cli " << verb->usage << '\n';
+    return kExitUsage;
   }
 
   std::optional<Answer> forced;

@@ -229,8 +229,12 @@ bool PrintEngine::EndDocument() {
     try {
       printer_->EndDoc();
     } catch (const PrintError& e) {
+      // A file error is a PDF the disk could not take; the printer is fine.
+      const bool fileError = e.number() >= kErrBadFileName && e.number() <= kErrPathNotFound;
       ui_.Message("Error " + std::to_string(e.number()) + " trying to print." +
-                  std::string(kBreak) + "Make sure your printer is connected and turned on.");
+                  std::string(kBreak) +
+                  (fileError ? "The file could not be written whole, so none was kept."
+                             : "Make sure your printer is connected and turned on."));
       sent = false;
     }
   }

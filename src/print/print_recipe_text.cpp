@@ -30,12 +30,17 @@ bool PrintRecipes(AppState& state, PrintEngine& engine, const std::vector<int>& 
   const std::unique_ptr<RecipeReader> reader = RecipeReader::Open(state.cookbook.paths.qkf, ui);
   if (!reader) return false;
   bool first = true;
+  // A recipe that cannot be read whole is left out (its message shown) and
+  // the rest printed; the result says that not all were.
+  bool everyRecipe = true;
   for (const int J : numbers) {
     Recipe recipe;
     DirectionLines directions;
     if (!reader->ReadaRecipe(state, J, Rtx::kRT, recipe, ui) ||
-        !reader->ReadDirections(state, J, Rtx::kRT, directions, ui))
+        !reader->ReadDirections(state, J, Rtx::kRT, directions, ui)) {
+      everyRecipe = false;
       continue;
+    }
     try {
       if (!first)
         for (int i = 0; i < 2; ++i) {
@@ -54,7 +59,7 @@ bool PrintRecipes(AppState& state, PrintEngine& engine, const std::vector<int>& 
       return false;
     }
   }
-  return true;
+  return everyRecipe;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ class Ui;
 
 // Prints recipes of the open cookbook, by number, on the printer or into the
 // print file the engine is set to, then ends the document (or finishes the
-// print file). False after a failure message.
+// print file). A recipe that cannot be read whole is left out. False after a
+// failure message, or when a recipe was left out.
 bool PrintRecipesAsFullView(AppState& state, PrintEngine& engine, const std::vector<int>& numbers,
                             Ui& ui);
 

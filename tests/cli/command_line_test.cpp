@@ -5,7 +5,7 @@
 namespace mj::test {
 namespace {
 
-TEST_F(CliTest, OptionsBeforeTheVerbMustBeTheProgramsOwn) {
+TEST_F(CliTest, OptionsMustBeTheProgramsOrTheVerbs) {
   const std::string book = Book("book", 3);
   struct Case {
     std::vector<std::string> arguments;
@@ -16,6 +16,9 @@ TEST_F(CliTest, OptionsBeforeTheVerbMustBeTheProgramsOwn) {
       {{"--bogus", "list", book}, 2, "unknown option '--bogus'"},
       // Misspelt, --yes would leave the question at its default unnoticed.
       {{"--yse", "delete", book, "1"}, 2, "unknown option '--yse'"},
+      // After the verb, an option its usage does not name is as wrong.
+      {{"delete", book, "1", "--yse"}, 2, "delete: unknown option '--yse'"},
+      {{"list", book, "--taged"}, 2, "list: unknown option '--taged'"},
       {{"--no", "list", book}, 0, ""},
       {{"list", book, "--yes"}, 0, ""},
   };
