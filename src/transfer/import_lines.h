@@ -51,7 +51,16 @@ class ImportLines {
   // The lines after this one up to the next recipe's start line stand
   // outside the current recipe (past its end line): they are kept with its
   // raw lines, but a cut line among them is none of the recipe's.
-  void EndRecipeBody() { recipeBodyEnded_ = true; }
+  void EndRecipeBody() {
+    if (!recipeBodyEnded_) bodyLines_ = keptLines_;
+    recipeBodyEnded_ = true;
+  }
+  // The kept lines read after the recipe's end line; none before
+  // EndRecipeBody.
+  std::span<const std::string> LinesAfterBody() const {
+    if (!recipeBodyEnded_) return {};
+    return std::span<const std::string>(recipeLines_.data(), keptLines_).subspan(bodyLines_);
+  }
   // Whether a line of the current recipe, its start line included, was cut.
   // `lastLineHandedOn`: the line Next gave last starts the next recipe and
   // is no part of this one.
@@ -82,6 +91,8 @@ class ImportLines {
   std::size_t recipeBytes_ = 0;
   bool recipeLinesCut_ = false;
   bool recipeBodyEnded_ = false;
+  // The kept lines of the recipe up to its end line.
+  std::size_t bodyLines_ = 0;
   // The cut lines of the current recipe's body, the last line read among
   // them when lastLineCounted_.
   int recipeCutLines_ = 0;

@@ -39,6 +39,8 @@ std::string ConversionSummary(const ImportCounters& counters) {
   if (counters.cookbookFull > 0)
     summary +=
         ", " + std::to_string(counters.cookbookFull) + " of them because the cookbook is full";
+  if (counters.textOutside > 0)
+    summary += ", " + std::to_string(counters.textOutside) + " of them text between recipes";
   return summary + ")";
 }
 

@@ -13,7 +13,8 @@ namespace mj {
 // "3 duplicate(s) found (but not added)", or "0 duplicate(s) found".
 std::string DuplicatesText(const ImportCounters& counters);
 // "5 of 7 converted (2 failed)", "5 of 9 converted (4 failed, 3 of them
-// because the cookbook is full)".
+// because the cookbook is full)"; text passed over between recipes counts
+// as failed too ("..., 1 of them text between recipes)").
 std::string ConversionSummary(const ImportCounters& counters);
 // "4 recipe(s) in list:".
 std::string ListCountText(int count);

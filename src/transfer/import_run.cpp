@@ -23,6 +23,7 @@
 #include "transfer/import_reader.h"
 #include "transfer/recipe_start.h"
 #include "transfer/recipe_text_reader.h"
+#include "transfer/text_between_recipes.h"
 
 namespace mj {
 namespace {
@@ -52,13 +53,25 @@ bool NextStartLine(ImportLines& lines, std::string& line, RecipeFormat& format) 
   return false;
 }
 
-// The failed recipe's raw lines end before the line the reader handed back.
+// Lines read for a recipe end before the line the reader handed back.
+std::span<const std::string> WithoutHandedOnLine(std::span<const std::string> raw,
+                                                 const std::optional<std::string>& next,
+                                                 std::size_t keep = 0) {
+  if (next && raw.size() > keep && raw.back() == *next) raw = raw.first(raw.size() - 1);
+  return raw;
+}
+
+// The failed recipe's raw lines, its start line always among them.
 std::span<const std::string> FailedRecipeLines(const ImportLines& lines,
                                                const std::optional<std::string>& next) {
-  std::span<const std::string> raw = lines.RecipeLines();
-  if (next && !raw.empty() && raw.back() == *next && raw.size() > 1)
-    raw = raw.first(raw.size() - 1);
-  return raw;
+  return WithoutHandedOnLine(lines.RecipeLines(), next, 1);
+}
+
+RecipeStatus TextOutsideStatus(std::string_view firstLine) {
+  RecipeStatus status;
+  status.status = kStatusFailed;
+  status.recipeTitle = "Not a recipe: " + std::string(firstLine);
+  return status;
 }
 
 // A line longer than any field fails the recipe it stands in, whatever the
@@ -181,6 +194,7 @@ class TextImport {
       ++counts.passed;
       status.status = kStatusDuplicate;
       files_.AddPassed(FormatStatusLine(status));
+      ReportTextOutside(lines, result.next);
       return true;
     }
     if (full_) {
@@ -199,7 +213,19 @@ class TextImport {
     ++counts.stored;
     files_.AddPassed(FormatStatusLine(status));
     for (const std::string& message : result.messages) ctx_.ui.Message(message);
+    ReportTextOutside(lines, result.next);
     return true;
+  }
+
+  // Text passed over after a recipe's end is listed as failed and kept in
+  // the failed-import file; a failed recipe's raw lines hold it already.
+  void ReportTextOutside(const ImportLines& lines, const std::optional<std::string>& next) {
+    const std::span<const std::string> skipped = WithoutHandedOnLine(lines.LinesAfterBody(), next);
+    const std::optional<std::string_view> text = FirstTextLine(skipped);
+    if (!text) return;
+    ++run_.counters.failed;
+    ++run_.counters.textOutside;
+    files_.AddFailed(FormatStatusLine(TextOutsideStatus(*text)), skipped);
   }
 
   // False when the user asked to stop.

@@ -21,6 +21,9 @@ struct ImportCounters {
   int stored = 0;
   // Failed: read whole while the cookbook held the most recipes it can.
   int cookbookFull = 0;
+  // Failed: text a reader passed over between two recipes, neither blank
+  // nor a mail or archive header.
+  int textOutside = 0;
   bool operator==(const ImportCounters&) const = default;
 };
 

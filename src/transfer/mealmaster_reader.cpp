@@ -31,10 +31,12 @@ constexpr std::size_t kQuantityColumns = 7;
 constexpr std::size_t kUnitColumn = 9;
 constexpr std::size_t kUnitColumns = 2;
 constexpr std::size_t kTextColumn = 12;
-// Section headings are dashed lines at least this long; a shorter dashed
-// line is an end line.
+// Section headings in the ingredient block are dashed lines at least this
+// long.
 constexpr std::size_t kHeadingLength = 40;
-constexpr std::size_t kEndMarkWidth = 10;
+// The end marks Meal-Master and our own writer put on a line of their own.
+constexpr std::string_view kMealMasterEnd = "MMMMM";
+constexpr std::string_view kDashedEnd = "-----";
 // An ingredient text past 35 characters overflows into the preparation only
 // while the two together stay within this.
 constexpr std::size_t kIngredientAndPreparation = 60;
@@ -67,15 +69,38 @@ bool IsTitleLine(std::string_view line) {
   return StartsWith(LeftTrimmed(line), kTitleLabel);
 }
 
-// "MMMMM" (Meal-Master's own) or "-----" (ours, and many a hand-made file)
-// near the start of a line ends a recipe.
+// Only the bare marks end a recipe: recipes hold section markers
+// ("MMMMM-----SAUCE-----") and note rules ("~-----") in their text.
 bool IsEndLine(std::string_view line) {
-  const std::string_view head = TrimView(line).substr(0, kEndMarkWidth);
-  return Contains(head, "MMMMM") || Contains(head, "-----");
+  const std::string_view text = TrimView(line);
+  return text == kMealMasterEnd || text == kDashedEnd;
+}
+
+// The text of a section marker in the directions ("MMMMM----SAUCE----",
+// "-----Assembly-----"): the marks and the dashes around it gone, its inner
+// dashes kept. nullopt for any other line, a bare dashed rule included.
+std::optional<std::string_view> DirectionsHeading(std::string_view line) {
+  std::string_view text = TrimView(line);
+  if (StartsWith(text, kMealMasterEnd))
+    text.remove_prefix(kMealMasterEnd.size());
+  else if (!StartsWith(text, kDashedEnd))
+    return std::nullopt;
+  const std::size_t first = text.find_first_not_of("- ");
+  if (first == std::string_view::npos) return std::nullopt;
+  return text.substr(first, text.find_last_not_of("- ") - first + 1);
 }
 
 std::string_view TextAfterColon(std::string_view line) {
   return TrimView(line.substr(line.find(':') + 1));
+}
+
+// "Servings: 6" is six servings; "Servings: 42 pies" says what they are
+// itself, so only a bare number gets " servings".
+std::string MealMasterYield(std::string_view line) {
+  if (!Contains(LowerCase(line), "servings:")) return ReadYield(line);
+  const std::string_view value = TextAfterColon(line);
+  if (!value.empty() && ValidQty(value).empty()) return ReadYield(line);
+  return LowerCase(value.substr(0, kYieldWidth));
 }
 
 // One column half of an ingredient-area line, its columns counted from 1.
@@ -108,13 +133,23 @@ struct Halves {
   Half right;
 };
 
-// The left half is columns 1 to 39 and the right one column 42 on. A line
-// with nothing from column 42 is one-column: its text may run on past
-// column 39 and is kept whole.
+// A right half as Meal-Master writes one: a quantity or none, the field
+// gaps, and text or a continuation mark in column 12.
+bool IsWellFormedHalf(const Half& half) {
+  return half.KeepsFieldGaps() && half.QuantityIsValid() && half.At(kTextColumn) != ' ';
+}
+
+// The left half is columns 1 to 39 and the right one column 42 on, when
+// the gap between them is blank and the right half is an ingredient of its
+// own. Any other line is one-column: a long ingredient or continuation
+// runs on past column 41 and is kept whole.
 Halves SplitHalves(std::string_view line) {
-  if (line.size() < kRightColumn || IsBlankText(line.substr(kRightColumn - 1)))
+  if (line.size() < kRightColumn || IsBlankText(line.substr(kRightColumn - 1)) ||
+      !IsBlankText(line.substr(kLeftWidth, kRightColumn - 1 - kLeftWidth)))
     return {Half(line), Half()};
-  return {Half(line.substr(0, kLeftWidth)), Half(line.substr(kRightColumn - 1))};
+  const Half right(line.substr(kRightColumn - 1));
+  if (!IsWellFormedHalf(right)) return {Half(line), Half()};
+  return {Half(line.substr(0, kLeftWidth)), right};
 }
 
 bool IsIngredientLine(const Halves& h) {
@@ -310,16 +345,18 @@ class MealMasterReader {
     }
     if (!EndIngredientBlock()) return;
     stage_ = Stage::kDirections;
-    TakeDirectionsLine(cut);
+    TakeDirectionsLine(line);
   }
 
   void TakeDirectionsLine(std::string_view line) {
     if (IsEndLine(line)) return EndRecipe();
     if (IsBlankText(line)) line = {};
-    if (Contains(line, "Preparation Time:")) {
-      recipe().prepTime = std::string(TextAfterColon(line).substr(0, kPrepTimeWidth));
+    if (const std::optional<std::string_view> heading = DirectionsHeading(line)) {
+      if (directions_.size() <= kMaxDirectionsText) AddDirectionsLine(directions_, *heading);
+    } else if (Contains(line, "Preparation Time:")) {
+      recipe().prepTime = LabelledText(line, kPrepTimeWidth);
     } else if (Contains(line, "Contributor:")) {
-      recipe().contributor = std::string(TextAfterColon(line).substr(0, kContributorWidth));
+      recipe().contributor = LabelledText(line, kContributorWidth);
     } else if (Contains(line, "MJT Devudirez:")) {
       AddLinks(TextAfterColon(line));
     } else if (directions_.size() <= kMaxDirectionsText) {
@@ -394,7 +431,7 @@ class MealMasterReader {
       Fail();
       return;
     }
-    recipe().yield = ReadYield(yieldLine_);
+    recipe().yield = MealMasterYield(yieldLine_);
     if (auto message = UpdateDevudirezs(recipe(), linkText_))
       result_.messages.push_back(std::move(*message));
     if (Contains(LowerCase(categoriesLine_), "categories:"))

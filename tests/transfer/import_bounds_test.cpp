@@ -213,6 +213,7 @@ TEST_F(ImportBounds, ALongLineFailsTheRecipeItStandsInAndNoOther) {
     Lines file;
     Lines stored;
     std::optional<std::string> failed;  // the title in the failed recipe's status line
+    std::string format = std::string(kFormatLongLine);
   };
   const Case cases[] = {
       {"generic directions",
@@ -237,12 +238,14 @@ TEST_F(ImportBounds, ALongLineFailsTheRecipeItStandsInAndNoOther) {
        Join({before, MasterCookRecipe("Onion Soup", longLine), after}),
        {"Before", "After"},
        "Onion Soup"},
-      // Outside every recipe, a long line fails nothing.
+      // Outside every recipe, a long line fails no recipe; past a recipe's
+      // end it is text between recipes, listed on its own.
       {"before the first recipe", Join({{longLine}, before, after}), {"Before", "After"}, {}},
       {"past a Meal-Master end line",
        Join({before, MealMasterRecipe("Beef Stew", "Brown the beef."), {longLine}, after}),
        {"Before", "Beef Stew", "After"},
-       {}},
+       "Not a recipe: " + std::string(46, 'x'),
+       "      "},
   };
   int book = 0;
   for (const Case& c : cases) {
@@ -257,7 +260,7 @@ TEST_F(ImportBounds, ALongLineFailsTheRecipeItStandsInAndNoOther) {
     ASSERT_EQ(failed.size(), c.failed ? 1u : 0u);
     if (c.failed) {
       EXPECT_EQ(StatusOf(failed[0]), kStatusFailed);
-      EXPECT_EQ(FormatOf(failed[0]), kFormatLongLine);
+      EXPECT_EQ(FormatOf(failed[0]), c.format);
       EXPECT_EQ(TitleOf(failed[0]), *c.failed);
       // The failed recipe's own lines, the long one by its start, and no
       // line of the next recipe.

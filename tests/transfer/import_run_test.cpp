@@ -82,7 +82,9 @@ TEST_F(ImportRunTest, EachRecipeOfAMixedFileGoesToTheReaderOfItsKind) {
   const ImportRun run = Import(WriteImportFile(
       "mixed.txt", ReadWholeFile(std::string(MARJOLET_FIXTURES) + "/import/run/mixed.txt")));
   EXPECT_TRUE(run.started);
-  EXPECT_EQ(run.counters, (ImportCounters{3, 0, 0, 3}));
+  // The note after the Meal-Master recipe's end line is no recipe's text: it
+  // is listed as text between recipes.
+  EXPECT_EQ(run.counters, (ImportCounters{3, 1, 0, 3, 0, 1}));
   EXPECT_EQ(Titles(), (Lines{"Garlic Bread", "Beef Stew", "Onion Soup"}));
   EXPECT_EQ(Read(1).ingredients[1].preparation, "crushed");
   EXPECT_EQ(Read(2).ingredients[0].ingredient, "beef");

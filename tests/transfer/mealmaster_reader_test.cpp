@@ -188,9 +188,9 @@ TEST(MealMasterReader, EndsTheRecipeAtItsEndLine) {
            Case{"writer's end line after the ingredients", {flour, ""}, "-----", ""},
            Case{"Meal-Master's end line after the ingredients", {flour}, "MMMMM", ""},
            Case{"indented end line", {flour, "", "  Mix."}, "   MMMMM", "Mix.\r\n"},
-           Case{"dashed line in the directions",
-                {flour, "", "  Mix.", "----- Serve hot", "  Not read."},
-                "MMMMM",
+           Case{"writer's end line in the directions",
+                {flour, "", "  Mix.", "-----"},
+                "",
                 "Mix.\r\n"},
            Case{"no ingredients either", {}, "-----", ""},
        }) {
