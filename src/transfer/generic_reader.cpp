@@ -238,9 +238,9 @@ class GenericRecipeReader : RecipeTextReader {
       if (Contains(line_, "Yield:"))
         yieldLine_ = line_;
       else if (Contains(line_, "Preparation Time:"))
-        recipe().prepTime = CutTo(TextAfterColon(line_), kPrepTimeWidth);
+        recipe().prepTime = LabelledText(line_, kPrepTimeWidth);
       else if (Contains(line_, "Contributor:"))
-        recipe().contributor = CutTo(TextAfterColon(line_), kContributorWidth);
+        recipe().contributor = LabelledText(line_, kContributorWidth);
       else if (Contains(line_, "MJT Devudirez:"))
         AddLinks(TextAfterColon(line_));
       else if (directions_.size() <= kMaxDirectionChars)

@@ -66,6 +66,34 @@ FileDialogRequest ImportDialog(const AppState& state, const std::string& lastFol
   return request;
 }
 
+// MasterCook's XML export may carry a byte-order mark and blank lines
+// before its first element; an XML file whose text starts later than this
+// is taken for no XML.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kXmlHeadBytes = 4096;
+
+// Looks at the file's first bytes as they are, before lines are decoded,
+// and leaves the stream at its start again.
+bool StartsAsXml(std::istream& in) {
+  std::string head(kXmlHeadBytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  in.clear();
+  in.seekg(0);
+  std::string_view text = head;
+  if (StartsWith(text, kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos) return false;
+  const std::string opening = LowerCase(text.substr(start, 5));
+  return StartsWith(opening, "<?xml") || StartsWith(opening, "<mx2");
+}
+
+std::string XmlFileText(const std::string& path) {
+  return "The import file:" + Break() + path + Break() +
+         "is an XML file (MasterCook *.mx2), not a recipe text format recognized by MJT." +
+         Break() + "In MasterCook, export the recipes as text (*.mxp) and import that file.";
+}
+
 std::string UnknownFileText(const std::string& path) {
   return "The import file:" + Break() + path + Break() +
          "is not in a recipe format recognized by MJT." + Break();
@@ -119,6 +147,7 @@ ImportFileKind RecogniseImportFile(const std::string& path) {
   if (IsCookbookName(path)) return ImportFileKind::kCookbook;
   std::ifstream in(path, std::ios::binary);
   if (!in) ThrowLastFileError(path);
+  if (StartsAsXml(in)) return ImportFileKind::kXml;
   ImportLines lines(in);
   lines.StopAfter(kRecognitionBytes);
   std::string line;
@@ -133,6 +162,10 @@ std::optional<ImportRun> ImprtGo2(Context& ctx, const ImportFrontEnd& frontEnd,
   if (kind == ImportFileKind::kCookbook) {
     if (std::optional<TransferJob> job = ImportFromCookbook(ctx, path))
       frontEnd.selectRecipes(*job);
+    return std::nullopt;
+  }
+  if (kind == ImportFileKind::kXml) {
+    ctx.ui.Message(XmlFileText(path));
     return std::nullopt;
   }
   ctx.ui.Message("Error... File Type=/[unknown]/");

@@ -11,11 +11,12 @@ namespace mj {
 struct Context;
 struct TransferJob;
 
-enum class ImportFileKind { kCookbook, kText, kUnknown };
+enum class ImportFileKind { kCookbook, kText, kXml, kUnknown };
 
-// "MJT cookbook" for a name ending in ".qkf"; "Text format" for a file
-// holding a recipe start line in its first 4 MB; "[unknown]" otherwise.
-// Throws FileError.
+// "MJT cookbook" for a name ending in ".qkf"; an XML file (MasterCook's
+// ".mx2") when its text, after a UTF-8 byte-order mark and blanks, starts
+// with "<?xml" or "<mx2"; "Text format" for a file holding a recipe start
+// line in its first 4 MB; "[unknown]" otherwise. Throws FileError.
 ImportFileKind RecogniseImportFile(const std::string& path);
 
 // What the front end does for the command: run one text file with its
@@ -27,7 +28,9 @@ struct ImportFrontEnd {
 };
 
 // `ImprtGo2`: imports one file of a recognised kind. Gives the text run
-// (nullopt for a cookbook).
+// (nullopt for a cookbook). An XML file is refused with a message: its
+// embedded text blocks look like MasterCook text, and read as such they
+// would store its markup.
 std::optional<ImportRun> ImprtGo2(Context& ctx, const ImportFrontEnd& frontEnd,
                                   const std::string& path, ImportFileKind kind);
 

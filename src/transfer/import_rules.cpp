@@ -1,6 +1,8 @@
 #include "transfer/import_rules.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "base/cp1252.h"
 #include "base/text.h"
@@ -24,8 +26,30 @@ std::string DevudirezMessage(int error, std::string_view linkText) {
 
 }  // namespace
 
+bool IsDroppedControlCharacter(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return (code < 0x20 && c != '\t') || code == 0x7F;
+}
+
+std::string_view DropControlCharacters(std::string_view text, std::string& kept) {
+  if (std::none_of(text.begin(), text.end(), IsDroppedControlCharacter)) return text;
+  kept.clear();
+  std::remove_copy_if(text.begin(), text.end(), std::back_inserter(kept),
+                      IsDroppedControlCharacter);
+  return kept;
+}
+
+std::string WithoutControlCharacters(std::string_view text) {
+  std::string kept;
+  return std::string(DropControlCharacters(text, kept));
+}
+
+std::string LabelledText(std::string_view line, std::size_t width) {
+  return CutTo(Trim(WithoutControlCharacters(line.substr(line.find(':') + 1))), width);
+}
+
 bool ReadImportTitle(std::string_view text, std::string& title, RecipeStatus& status) {
-  title = Trim(text);
+  title = Trim(WithoutControlCharacters(text));
   if (Contains(title, "\t\t\t\t")) {
     status.title = "bad";
     return false;
@@ -39,8 +63,13 @@ bool ReadImportTitle(std::string_view text, std::string& title, RecipeStatus& st
   return true;
 }
 
-void StoreIngredientLine(Recipe& recipe, std::string_view quantity, std::string_view unit,
-                         std::string_view ingredient, std::string_view preparation) {
+void StoreIngredientLine(Recipe& recipe, std::string_view rawQuantity, std::string_view rawUnit,
+                         std::string_view rawIngredient, std::string_view rawPreparation) {
+  std::string keptQuantity, keptUnit, keptIngredient, keptPreparation;
+  const std::string_view quantity = DropControlCharacters(rawQuantity, keptQuantity);
+  const std::string_view unit = DropControlCharacters(rawUnit, keptUnit);
+  const std::string_view ingredient = DropControlCharacters(rawIngredient, keptIngredient);
+  const std::string_view preparation = DropControlCharacters(rawPreparation, keptPreparation);
   IngredientLine line;
   if (Contains(ingredient, "----")) {
     line.ingredient = CutTo(ingredient, kIngredientWidth);
@@ -68,7 +97,8 @@ void AddDirectionsLine(std::string& text, std::string_view line) {
   const std::size_t start = kept.data() - text.data();
   text.erase(start + kept.size());
   text.erase(0, start);
-  text += TrimView(line);
+  std::string cleaned;
+  text += TrimView(DropControlCharacters(line, cleaned));
   text += "\r\n";
 }
 
@@ -83,11 +113,12 @@ std::optional<DirectionLines> StoreDirectionsText(std::string_view text) {
   return lines;
 }
 
-std::string ReadYield(std::string_view line) {
+std::string ReadYield(std::string_view rawLine) {
+  const std::string line = WithoutControlCharacters(rawLine);
   const std::string lower = LowerCase(line);
   const bool servings = Contains(lower, "servings:");
   if (!servings && !Contains(lower, "yield:")) return {};
-  std::string yield = LowerCase(Trim(line.substr(line.find(':') + 1)));
+  std::string yield = LowerCase(Trim(std::string_view(line).substr(line.find(':') + 1)));
   if (servings) yield += " servings";
   return CutTo(yield, kYieldWidth);
 }
@@ -118,7 +149,7 @@ std::optional<std::string> UpdateDevudirezs(Recipe& recipe, std::string_view lin
 
 std::vector<std::string> CategoryNamesFromText(std::string_view text) {
   std::vector<std::string> names;
-  for (const std::string& part : Split(text, ',')) {
+  for (const std::string& part : Split(WithoutControlCharacters(text), ',')) {
     std::string name = Trim(part);
     if (!name.empty()) names.push_back(std::move(name));
   }

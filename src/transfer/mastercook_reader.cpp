@@ -7,6 +7,7 @@
 // Exports found in the wild have been through mail programs and editors, so
 // tabs are expanded to the usual stops of 8 before columns are taken, and the
 // reader holds no more of a damaged file than one recipe can use.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -36,9 +37,11 @@ constexpr std::size_t kMinIngredientLine = 24;
 constexpr std::size_t kMinHeaderLine = 26;
 // Category names stand in two columns, 17-49 and 50-82; nothing beyond
 // column 82 is read, and 200 lines hold far more names than a cookbook can
-// have categories.
+// have categories. Exports also set names apart by a tab or by two or more
+// blanks within a column, so a tab's columns are kept apart from blanks.
 constexpr std::size_t kCategoryLineWidth = 82;
 constexpr std::size_t kMaxCategoryLines = 200;
+constexpr char kCategoryTab = '\t';
 constexpr std::string_view kColumnHeading = "Ingredient -- Preparation Method";
 constexpr std::string_view kPreparationSeparator = " -- ";
 
@@ -50,6 +53,13 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
 
 std::string_view FromColumn(std::string_view line, std::size_t first) {
   return first > line.size() ? std::string_view() : line.substr(first - 1);
+}
+
+// The text of an ingredient's columns as stored: control characters
+// dropped, trimmed, cut to the field's width.
+std::string FieldText(std::string_view columns, std::size_t width) {
+  std::string kept;
+  return CutTo(TrimView(DropControlCharacters(columns, kept)), width);
 }
 
 bool BlankColumns(std::string_view line, std::size_t first, std::size_t last) {
@@ -94,13 +104,36 @@ bool IsContinuation(std::string_view line) {
   return Columns(line, kTextColumn, kTextColumn) == "-" && !Contains(line, "--");
 }
 
+// A tab only sets names apart: a line of tabs and blanks holds none.
+bool IsBlankCategoryLine(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](const char& c) {
+    return c == kCategoryTab || IsBlankLine(std::string_view(&c, 1));
+  });
+}
+
+// The names in one category column: a tab or a run of blanks sets two
+// names apart ("Snacks<TAB>Cookies & Squares").
+void AddCategoryNames(std::string_view column, std::vector<std::string>& names) {
+  const auto separates = [&](std::size_t at) {
+    return column[at] == kCategoryTab ||
+           (column[at] == ' ' && at + 1 < column.size() && column[at + 1] == ' ');
+  };
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= column.size(); ++at) {
+    if (at < column.size() && !separates(at)) continue;
+    std::string name = Trim(WithoutControlCharacters(column.substr(start, at - start)));
+    if (!name.empty()) names.push_back(std::move(name));
+    start = at + 1;
+  }
+}
+
 // Category names from the lines between the servings line and the column
 // heading; they only count when the block is labelled.
 std::vector<std::string> CategoryNames(const std::vector<std::string>& lines,
                                        std::vector<std::string>& messages) {
   bool blank = true, label = false, colon = false;
   for (const std::string& line : lines) {
-    blank = blank && IsBlankLine(line);
+    blank = blank && IsBlankCategoryLine(line);
     label = label || Contains(line, "Categories");
     colon = colon || Contains(line, ":");
   }
@@ -111,10 +144,8 @@ std::vector<std::string> CategoryNames(const std::vector<std::string>& lines,
   }
   std::vector<std::string> names;
   for (const std::string& line : lines) {
-    for (std::string_view column : {Columns(line, 17, 49), Columns(line, 50, 82)}) {
-      std::string name = Trim(column);
-      if (!name.empty()) names.push_back(std::move(name));
-    }
+    for (std::string_view column : {Columns(line, 17, 49), Columns(line, 50, 82)})
+      AddCategoryNames(column, names);
   }
   return names;
 }
@@ -138,13 +169,14 @@ class MasterCookRecipeReader : RecipeTextReader {
 
  private:
   void ReadContributor() {
-    recipe().contributor =
-        CutTo(TextAfterColon(ExpandTabs(line_, expanded_)).value_or("Unknown"), kContributorWidth);
+    recipe().contributor = CutTo(
+        TextAfterColon(WithoutControlCharacters(ExpandTabs(line_, expanded_))).value_or("Unknown"),
+        kContributorWidth);
   }
 
   // "Serving Size  : 4     Preparation Time :0:30".
   bool ReadServings() {
-    const std::string_view line = ExpandTabs(line_, expanded_);
+    const std::string line = WithoutControlCharacters(ExpandTabs(line_, expanded_));
     const std::string text = TextAfterColon(line).value_or(Trim(line));
     const std::size_t label = LowerCase(text).find("preparation time");
     if (label == std::string::npos) return false;
@@ -162,7 +194,8 @@ class MasterCookRecipeReader : RecipeTextReader {
       if (Contains(line_, kColumnHeading)) return true;
       if (categoryLines_.size() < kMaxCategoryLines)
         categoryLines_.push_back(
-            CutTo(ExpandTabs(std::string_view(line_).substr(0, kCategoryLineWidth), expanded_),
+            CutTo(ExpandTabs(std::string_view(line_).substr(0, kCategoryLineWidth), expanded_,
+                             kCategoryTab),
                   kCategoryLineWidth));
     }
     return false;
@@ -209,7 +242,7 @@ class MasterCookRecipeReader : RecipeTextReader {
     const std::optional<std::string> heading = DashedHeading(line.substr(line.find("--") + 2));
     if (!heading || !HasRoomForLine(result_)) return false;
     IngredientLine header;
-    header.ingredient = CutTo(*heading, kIngredientWidth);
+    header.ingredient = FieldText(*heading, kIngredientWidth);
     ingredients().push_back(std::move(header));
     return true;
   }
@@ -226,14 +259,14 @@ class MasterCookRecipeReader : RecipeTextReader {
   bool StoreIngredient(std::string_view line) {
     if (!HasRoomForLine(result_)) return false;
     IngredientLine ingredient;
-    ingredient.quantity = CutTo(TrimView(Columns(line, 1, 10)), kQuantityWidth);
-    ingredient.unit = CutTo(TrimView(Columns(line, 11, kTextColumn - 1)), kUnitWidth);
+    ingredient.quantity = FieldText(Columns(line, 1, 10), kQuantityWidth);
+    ingredient.unit = FieldText(Columns(line, 11, kTextColumn - 1), kUnitWidth);
     const std::string_view text = TrimView(FromColumn(line, kTextColumn));
     const std::size_t separator = text.find(kPreparationSeparator);
-    ingredient.ingredient = CutTo(TrimView(text.substr(0, separator)), kIngredientWidth);
+    ingredient.ingredient = FieldText(text.substr(0, separator), kIngredientWidth);
     if (separator != std::string_view::npos)
       ingredient.preparation =
-          CutTo(TrimView(text.substr(separator + kPreparationSeparator.size())), kPreparationWidth);
+          FieldText(text.substr(separator + kPreparationSeparator.size()), kPreparationWidth);
     ingredients().push_back(std::move(ingredient));
     return true;
   }

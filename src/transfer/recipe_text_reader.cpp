@@ -1,5 +1,6 @@
 #include "transfer/recipe_text_reader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/cp1252.h"
@@ -18,16 +19,19 @@ constexpr std::size_t kTabStop = 8;
 
 }  // namespace
 
+// Control characters are dropped from what is stored, so a line of
+// nothing else is blank like a line of blanks.
 bool IsBlankLine(std::string_view line) {
-  return TrimView(line).empty();
+  return std::all_of(line.begin(), line.end(),
+                     [](char c) { return c == ' ' || IsDroppedControlCharacter(c); });
 }
 
-std::string_view ExpandTabs(std::string_view line, std::string& expanded) {
+std::string_view ExpandTabs(std::string_view line, std::string& expanded, char fill) {
   if (line.find('\t') == std::string_view::npos) return line;
   expanded.clear();
   for (char c : line) {
     if (c == '\t')
-      expanded.append(kTabStop - expanded.size() % kTabStop, ' ');
+      expanded.append(kTabStop - expanded.size() % kTabStop, fill);
     else
       expanded += c;
   }
@@ -44,7 +48,7 @@ std::optional<std::string> DashedHeading(std::string_view afterDashes) {
 void ContinueIngredient(IngredientLine& last, std::string_view more) {
   const bool onPreparation = !last.preparation.empty();
   std::string& field = onPreparation ? last.preparation : last.ingredient;
-  field = CutTo(Trim(field + " " + std::string(more)),
+  field = CutTo(Trim(field + " " + WithoutControlCharacters(more)),
                 onPreparation ? kPreparationWidth : kIngredientWidth);
 }
 

@@ -18,15 +18,17 @@ bool IsBlankLine(std::string_view line);
 
 // The line with its tabs expanded to stops of 8, as an editor shows it:
 // the line itself when it holds none, else `expanded`, which is reused.
-std::string_view ExpandTabs(std::string_view line, std::string& expanded);
+// Each tab's columns are filled with `fill`.
+std::string_view ExpandTabs(std::string_view line, std::string& expanded, char fill = ' ');
 
 // "---- Sauce ----" from the text after a heading's leading dashes: further
 // dashes dropped, the rest up to the next "-" in capitals, blanks kept,
 // between "----". nullopt when no "-" closes it.
 std::optional<std::string> DashedHeading(std::string_view afterDashes);
 
-// Adds a continuation line's text to the preparation of `last` when it has
-// one, else to its ingredient text, cut to the field's width.
+// Adds a continuation line's text, control characters dropped, to the
+// preparation of `last` when it has one, else to its ingredient text, cut
+// to the field's width.
 void ContinueIngredient(IngredientLine& last, std::string_view more);
 
 // Whether the recipe has room for another ingredient line; sets the line
