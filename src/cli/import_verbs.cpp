@@ -21,6 +21,8 @@ void PrintSummary(const ImportRun& run) {
   PrintLine("file: " + run.source);
   PrintLine("passed: " + std::to_string(counts.passed));
   PrintLine("failed: " + std::to_string(counts.failed));
+  if (counts.textOutside > 0)
+    PrintLine("of them text between recipes: " + std::to_string(counts.textOutside));
   if (counts.cookbookFull > 0)
     PrintLine("not stored, cookbook full: " + std::to_string(counts.cookbookFull));
   if (run.dupeCheck) PrintLine("duplicates: " + std::to_string(counts.duplicates));
