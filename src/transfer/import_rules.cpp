@@ -7,6 +7,7 @@
 #include "base/cp1252.h"
 #include "base/text.h"
 #include "recipe/field_limits.h"
+#include "recipe/quantity.h"
 #include "recipe/text_rules.h"
 #include "store/record_layout.h"
 #include "transfer/import_reader.h"
@@ -119,7 +120,9 @@ std::string ReadYield(std::string_view rawLine) {
   const bool servings = Contains(lower, "servings:");
   if (!servings && !Contains(lower, "yield:")) return {};
   std::string yield = LowerCase(Trim(std::string_view(line).substr(line.find(':') + 1)));
-  if (servings) yield += " servings";
+  // "Servings: 6" is six servings; "Servings: 42 pies" says what they are
+  // itself, so only a bare number gets the word.
+  if (servings && (yield.empty() || ValidQty(yield).empty())) yield += " servings";
   return CutTo(yield, kYieldWidth);
 }
 

@@ -55,7 +55,8 @@ std::optional<DirectionLines> StoreDirectionsText(std::string_view text);
 
 // The yield from a "Yield:" or "Servings:" line (either in any case): the
 // text after the first ":", control characters dropped, trimmed and
-// lower-cased, " servings" added for "servings:"; cut to 15. Empty for any
+// lower-cased, " servings" added for "servings:" with a bare number (other
+// text says what the servings are itself); cut to 15. Empty for any
 // other line.
 std::string ReadYield(std::string_view line);
 

@@ -94,15 +94,6 @@ std::string_view TextAfterColon(std::string_view line) {
   return TrimView(line.substr(line.find(':') + 1));
 }
 
-// "Servings: 6" is six servings; "Servings: 42 pies" says what they are
-// itself, so only a bare number gets " servings".
-std::string MealMasterYield(std::string_view line) {
-  if (!Contains(LowerCase(line), "servings:")) return ReadYield(line);
-  const std::string_view value = TextAfterColon(line);
-  if (!value.empty() && ValidQty(value).empty()) return ReadYield(line);
-  return LowerCase(value.substr(0, kYieldWidth));
-}
-
 // One column half of an ingredient-area line, its columns counted from 1.
 class Half {
  public:
@@ -431,7 +422,7 @@ class MealMasterReader {
       Fail();
       return;
     }
-    recipe().yield = MealMasterYield(yieldLine_);
+    recipe().yield = ReadYield(yieldLine_);
     if (auto message = UpdateDevudirezs(recipe(), linkText_))
       result_.messages.push_back(std::move(*message));
     if (Contains(LowerCase(categoriesLine_), "categories:"))
