@@ -135,11 +135,14 @@ QStringList QtNameFilters(const std::string& filter) {
     const QString description = FromCore(Trim(parts[i]));
     const QString patterns =
         FromCore(Trim(parts[i + 1])).replace(QLatin1Char(';'), QLatin1Char(' '));
-    // Descriptions often name their pattern already ("MJT cookbooks (*.qkf)").
-    if (description.endsWith(QLatin1Char(')')))
-      filters << description;
-    else
-      filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    // Descriptions often name their patterns already ("Recipes (*.qkf;*.mmf)"),
+    // in the ";" form Qt would take for one pattern: the patterns of the
+    // filter take their place.
+    const qsizetype named = description.lastIndexOf(QLatin1Char('('));
+    const QString text = description.endsWith(QLatin1Char(')')) && named >= 0
+                             ? description.left(named).trimmed()
+                             : description;
+    filters << text + QStringLiteral(" (") + patterns + QLatin1Char(')');
   }
   return filters;
 }

@@ -2,9 +2,12 @@
 // and the file dialog's edges (the filter it hands Qt, the multiple choice it
 // hands back).
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
@@ -126,6 +129,11 @@ class TestQtUi : public QObject {
                                       << QStringList{"Text files (*.txt)", "All files (*.*)"};
     QTest::newRow("several patterns")
         << QByteArray("Recipe files|*.mmf;*.txt") << QStringList{"Recipe files (*.mmf *.txt)"};
+    // Qt splits patterns at blanks: a ";" in the parentheses would hide every
+    // file.
+    QTest::newRow("several patterns named in the description")
+        << QByteArray("Recipes (*.qkf;*.mmf;*.txt;*.mxp)|*.qkf;*.mmf;*.txt;*.mxp")
+        << QStringList{"Recipes (*.qkf *.mmf *.txt *.mxp)"};
     // Core text is Windows-1252.
     QTest::newRow("accented description") << QByteArray(
                                                  "Entr\xE9"
@@ -137,6 +145,54 @@ class TestQtUi : public QObject {
     QFETCH(QByteArray, filter);
     QFETCH(QStringList, expected);
     QCOMPARE(mj::QtNameFilters(filter.toStdString()), expected);
+  }
+
+  // What a user sees: the dialog, on a folder holding a file of each kind,
+  // lists under each filter the files that filter names.
+  void eachFilterListsItsFiles_data() {
+    QTest::addColumn<QByteArray>("filter");
+    QTest::addColumn<QStringList>("listed");  // per filter, the files it shows
+    QTest::newRow("cookbooks") << QByteArray("MJT cookbooks (*.qkf)|*.qkf")
+                               << QStringList{"book.qkf"};
+    QTest::newRow("recipes to import")
+        << QByteArray("Recipes (*.qkf;*.mmf;*.txt;*.mxp)|*.qkf;*.mmf;*.txt;*.mxp")
+        << QStringList{"book.qkf export.mxp notes.txt sample.mmf"};
+    QTest::newRow("pictures") << QByteArray(
+                                     "Images (*.jpg;*.png;*.gif;*.ico;*.bmp;*.wmf;*.emf;*.rle)|"
+                                     "*.jpg;*.png;*.gif;*.ico;*.bmp;*.wmf;*.emf;*.rle")
+                              << QStringList{"a.gif a.jpg a.png"};
+    QTest::newRow("text and all files")
+        << QByteArray("Text files (*.txt)|*.txt|All files (*.*)|*")
+        << QStringList{"notes.txt", "a.gif a.jpg a.png book.qkf export.mxp notes.txt sample.mmf"};
+  }
+  void eachFilterListsItsFiles() {
+    QFETCH(QByteArray, filter);
+    QFETCH(QStringList, listed);
+    QTemporaryDir folder;
+    for (const char* name :
+         {"book.qkf", "sample.mmf", "notes.txt", "export.mxp", "a.jpg", "a.png", "a.gif"}) {
+      QFile file(folder.filePath(QString::fromLatin1(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList filters = mj::QtNameFilters(filter.toStdString());
+    QCOMPARE(filters.size(), listed.size());
+    for (int i = 0; i < filters.size(); ++i) {
+      QFileDialog dialog(nullptr, QString(), folder.path());
+      dialog.setOption(QFileDialog::DontUseNativeDialog);
+      dialog.setNameFilters(filters);
+      dialog.selectNameFilter(filters[i]);
+      auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+      QVERIFY(view != nullptr);
+      const auto shown = [&] {
+        QStringList names;
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+          names << view->model()->index(row, 0, root).data().toString();
+        names.sort();
+        return names.join(QLatin1Char(' '));
+      };
+      QTRY_COMPARE(shown(), listed[i]);
+    }
   }
 
   void oneChosenFileIsItsPath() {
