@@ -1,10 +1,12 @@
 #include "transfer/mm_writer.h"
 
-#include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/app_state.h"
+#include "base/cp1252.h"
 #include "base/text.h"
 #include "platform/ui.h"
 #include "transfer/export_lines.h"
@@ -92,6 +94,7 @@ constexpr Abbreviation kAbbreviations[] = {
     {"ounce", "oz"},
     {"ounces", "oz"},
     {"lb", "lb"},
+    {"lbs", "lb"},
     {"pound", "lb"},
     {"pounds", "lb"},
     {"ml", "ml"},
@@ -125,14 +128,16 @@ constexpr Abbreviation kAbbreviations[] = {
     {"kilograms", "kg"},
 };
 
-// Meal-Master knows two-letter units only; a unit it lacks keeps its first
-// two characters.
-std::string UnitColumn(const std::string& unit) {
+// Meal-Master knows its own two-letter units only; nullopt for any other.
+// Case counts for "t" and "T" alone ("Tbsp" is "tbsp").
+std::optional<std::string> UnitColumn(const std::string& unit) {
+  if (unit.empty()) return std::string(2, ' ');
   for (const Abbreviation& a : kAbbreviations)
     if (a.unit == unit) return std::string(a.column);
-  std::string column = unit.substr(0, 2);
-  column.resize(2, ' ');
-  return column;
+  if (unit.size() > 1)
+    for (const Abbreviation& a : kAbbreviations)
+      if (a.unit == LowerCase(unit)) return std::string(a.column);
+  return std::nullopt;
 }
 
 std::string CategoriesLine(const std::vector<std::string>& names) {
@@ -167,13 +172,15 @@ bool AddIngredient(const std::string& title, const IngredientLine& ingredientLin
                    Ui& ui, std::string& out) {
   const std::string quantity = Trim(ingredientLine.quantity);
   if (!QuantityFits(title, quantity, ui)) return false;
-  std::string unit = Trim(ingredientLine.unit);
+  const std::string unit = Trim(ingredientLine.unit);
   std::string ingredient = Trim(ingredientLine.ingredient);
-  // A unit such as "16 oz can" does not fit two letters: it reads as part
-  // of the ingredient instead.
-  if (!unit.empty() && std::isdigit(static_cast<unsigned char>(unit[0]))) {
+  // A unit Meal-Master has no code for ("cloves", "16 oz can") reads as part
+  // of the ingredient: a code made of its first letters would name another
+  // unit ("cl" is a centiliter).
+  std::optional<std::string> column = UnitColumn(unit);
+  if (!column) {
     ingredient = unit + " " + ingredient;
-    unit.clear();
+    column = UnitColumn("");
   }
   if (Contains(ingredient, "----")) {
     if (!first) AddLine(out, "");
@@ -185,7 +192,7 @@ bool AddIngredient(const std::string& title, const IngredientLine& ingredientLin
   const WrappedText text =
       WrapText(IngredientText(ingredient, Trim(ingredientLine.preparation)), kTextWidth);
   std::string line(7 - quantity.size(), ' ');
-  line.append(quantity).append(" ").append(UnitColumn(unit)).append(" ").append(text.first);
+  line.append(quantity).append(" ").append(*column).append(" ").append(text.first);
   AddLine(out, line);
   if (!text.rest.empty())
     AddLine(out, std::string(11, ' ') + "-" + text.rest.substr(0, kContinuationWidth));

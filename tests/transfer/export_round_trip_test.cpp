@@ -1,9 +1,12 @@
 // What the export writers write, the import readers read back.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
+#include "base/cp1252.h"
 #include "base/text.h"
+#include "base/text_file.h"
 #include "support/scripted_ui.h"
 #include "transfer/export_samples.h"
 #include "transfer/generic_writer.h"
@@ -90,6 +93,49 @@ TEST(ExportRoundTrip, TheMealMasterReaderReadsTheMealMasterWriter) {
   ASSERT_EQ(result.outcome, ReadOutcome::kRecipe) << text;
   ExpectSameRecipe(result.recipe, Crumble(), "----Filling----",
                    {"Desserts", "Baking", "Fruit", "Autumn", "Family"}, {});
+}
+
+// A unit's spellings as one word: singular, lower case, the writer's and
+// reader's abbreviations spelt out.
+std::string SameUnit(const std::string& unit) {
+  static const std::map<std::string, std::string> kSpellings = {
+      {"oz", "ounce"},      {"lb", "pound"},   {"gm", "gram"},           {"g", "gram"},
+      {"ml", "milliliter"}, {"l", "liter"},    {"kg", "kilogram"},       {"mg", "milligram"},
+      {"pkg", "package"},   {"gal", "gallon"}, {"fl oz", "fluid ounce"}, {"cl", "centiliter"},
+      {"dl", "deciliter"},  {"qt", "quart"},   {"tbsp", "tablespoon"},   {"tsp", "teaspoon"}};
+  std::string word = LowerCase(unit);
+  if (word.size() > 2 && word.back() == 's') word.pop_back();
+  const auto spelt = kSpellings.find(word);
+  return spelt == kSpellings.end() ? word : spelt->second;
+}
+
+// Every unit of the shipped droplist comes back as the same unit, or as the
+// start of the ingredient text where Meal-Master has no code for it: never
+// as a code that names another unit ("cloves" written "cl" reads as
+// centiliters).
+TEST(ExportRoundTrip, NoUnitOfTheDroplistComesBackAsAnotherUnit) {
+  for (std::string unit : ReadTextLines(std::string(MARJOLET_DATA_DIR) + "/units.lst")) {
+    unit = Trim(unit);
+    if (unit.size() >= 2 && unit.front() == '"' && unit.back() == '"')
+      unit = unit.substr(1, unit.size() - 2);
+    if (unit.empty()) continue;
+    SCOPED_TRACE(unit);
+    PortableRecipe sent;
+    sent.recipe.title = "Garlic Toast";
+    sent.recipe.ingredients = {{"2", unit, "garlic", "", {}}};
+    sent.directions = test::DirectionRecords("Rub the toast.");
+    test::ScriptedUi ui;
+    std::string text;
+    CvrtQK2MM(sent, test::EverySetting(), ui, text);
+    const ReadResult result = ReadBack(text, ReadMealMasterRecipe);
+    ASSERT_EQ(result.outcome, ReadOutcome::kRecipe) << text;
+    ASSERT_EQ(result.recipe.recipe.ingredients.size(), 1u) << text;
+    const IngredientLine& got = result.recipe.recipe.ingredients[0];
+    if (got.unit.empty())
+      EXPECT_EQ(got.ingredient, unit + " garlic") << text;
+    else
+      EXPECT_EQ(SameUnit(got.unit), SameUnit(unit)) << got.unit << " for " << unit;
+  }
 }
 
 TEST(ExportRoundTrip, TheGenericReaderReadsTheGenericWriterWithAndWithoutLineBreaks) {

@@ -40,7 +40,7 @@ TEST(MealMasterWriter, AppendsToWhatTheBufferHolds) {
   EXPECT_EQ(out, "before\r\n" + test::ExportFixture("bare.mmf"));
 }
 
-TEST(MealMasterWriter, AbbreviatesUnitsByTheTableAndKeepsTwoLettersOfOthers) {
+TEST(MealMasterWriter, AbbreviatesUnitsByTheTable) {
   struct Case {
     std::string unit;
     std::string column;
@@ -66,7 +66,7 @@ TEST(MealMasterWriter, AbbreviatesUnitsByTheTableAndKeepsTwoLettersOfOthers) {
            Case{"tsp", "ts"},
            Case{"T", "tb"},
            Case{"tbsp", "tb"},
-           Case{"Tbsp", "Tb"},
+           Case{"Tbsp", "tb"},
            Case{"fl oz", "fl"},
            Case{"fluid ounces", "fl"},
            Case{"cups", "c "},
@@ -88,8 +88,7 @@ TEST(MealMasterWriter, AbbreviatesUnitsByTheTableAndKeepsTwoLettersOfOthers) {
            Case{"grams", "g "},
            Case{"gm", "g "},
            Case{"kilograms", "kg"},
-           Case{"Cups", "Cu"},
-           Case{"z", "z "},
+           Case{"Cups", "c "},
            Case{"  cup  ", "c "},
        }) {
     test::ScriptedUi ui;
@@ -99,10 +98,14 @@ TEST(MealMasterWriter, AbbreviatesUnitsByTheTableAndKeepsTwoLettersOfOthers) {
   }
 }
 
-TEST(MealMasterWriter, MovesAUnitThatBeginsWithADigitInFrontOfTheIngredient) {
-  test::ScriptedUi ui;
-  EXPECT_EQ(IngredientBlock(WriteMM(OneLine({"2", "16 oz can", "tomatoes", "", {}}), ui)),
-            Lines{"      2    16 oz can tomatoes"});
+// Two letters of a unit Meal-Master has no code for would name another
+// unit ("cl" is a centiliter): the unit goes in front of the ingredient.
+TEST(MealMasterWriter, MovesAUnitWithoutCodeInFrontOfTheIngredient) {
+  for (const char* unit : {"16 oz can", "cloves", "z"}) {
+    test::ScriptedUi ui;
+    EXPECT_EQ(IngredientBlock(WriteMM(OneLine({"2", unit, "garlic", "", {}}), ui)),
+              Lines{"      2    " + std::string(unit) + " garlic"});
+  }
 }
 
 TEST(MealMasterWriter, CentresSectionHeadersInDashesRoundingHalvesToEven) {
