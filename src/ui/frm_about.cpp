@@ -32,8 +32,8 @@ frmAbout::frmAbout(const mj::Folders& folders, QWidget* parent) : QDialog(parent
   AddLabel(layout, QStringLiteral("lblVersion"),
            QStringLiteral("Version ") + mj::FromCore(mj::kVersionText));
   AddLabel(layout, QStringLiteral("lblDescription"),
-           QStringLiteral("A recipe manager for the home cook: cookbooks, menu plans, "
-                          "shopping lists and nutrition analysis."));
+           QStringLiteral("A recipe manager for the home cook: cookbooks of recipes to edit, "
+                          "search, sort into categories, import and export."));
   AddLabel(layout, QStringLiteral("lblFolders"),
            QStringLiteral("Program folder: %1\nUser folder: %2")
                .arg(mj::FromPath(folders.program), mj::FromPath(folders.user)))
