@@ -1,6 +1,7 @@
 #pragma once
-// Opening a file in the user's text editor (`LongFileEditor`), or in the
-// desktop's own choice for the file when none is set.
+// Opening a file in the user's text editor (`LongFileEditor`), or, when none
+// is set, in the desktop's graphical editor ($VISUAL) or its own choice for
+// the file.
 #include <string>
 
 namespace mj {

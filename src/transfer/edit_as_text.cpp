@@ -6,8 +6,10 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "app/text_editor.h"
+#include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/text_file.h"
 #include "platform/launcher.h"
 #include "platform/ui.h"
 #include "transfer/transfer_queue.h"
@@ -21,10 +23,20 @@ constexpr int kEditorNotFound = 53;
 // The editor starts in the user folder, where its own file dialogs then
 // begin. The desktop's choice of editor goes by a file's kind, so a window
 // without a file needs the user's editor.
+// The user's editor, started in the user folder; without one, a new empty
+// text file there, opened as any text file is.
 bool StartEditorAlone(Context& ctx) {
   const std::string editor = Trim(ctx.state.settings.Get("LongFileEditor"));
-  if (editor.empty()) return false;
-  return ctx.launcher.Start(editor, {}, ctx.state.folders.user);
+  if (!editor.empty()) return ctx.launcher.Start(editor, {}, ctx.state.folders.user);
+  std::string blank = JoinPath(ctx.state.folders.user, "new text.txt");
+  for (int n = 2; FileExists(blank); ++n)
+    blank = JoinPath(ctx.state.folders.user, "new text " + std::to_string(n) + ".txt");
+  try {
+    WriteFileAtomic(blank, "");
+  } catch (const FileError&) {
+    return false;
+  }
+  return OpenInTextEditor(ctx.state.settings, ctx.launcher, blank);
 }
 
 }  // namespace
@@ -69,7 +81,11 @@ bool ShowInTextEditor(Context& ctx, const std::string& path) {
       "to tell MJT where to find your editor." + std::string(kBreak) + "Open Notepad instead?");
   // The question keeps its old words; the desktop's own choice for a text
   // file takes the place of that editor.
-  return answer == Answer::kYes && ctx.launcher.Start("xdg-open", {path});
+  if (answer != Answer::kYes) return false;
+  if (ctx.launcher.Start("xdg-open", {path})) return true;
+  ctx.ui.Message("No program to open text files was found on this desktop." + std::string(kBreak) +
+                 "Set your text editor in Tools... Options... External Apps..., then try again.");
+  return false;
 }
 
 bool OpenBlankEditor(Context& ctx) {

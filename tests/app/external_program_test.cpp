@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/settings.h"
 #include "app/text_editor.h"
 #include "platform/launcher.h"
@@ -8,13 +10,19 @@
 namespace mj {
 namespace {
 
-TEST(TextEditor, UsesTheEditorSetElseTheDesktopChoice) {
+TEST(TextEditor, UsesTheEditorSetElseTheDesktopsEditorElseItsChoice) {
   struct Case {
     std::string setting;
+    const char* visual;  // the desktop's graphical editor, nullptr when none
     std::string program;
   };
-  for (const Case& c :
-       {Case{"", "xdg-open"}, Case{"  ", "xdg-open"}, Case{"/usr/bin/kate", "/usr/bin/kate"}}) {
+  for (const Case& c : {Case{"", nullptr, "xdg-open"}, Case{"  ", nullptr, "xdg-open"},
+                        Case{"/usr/bin/kate", nullptr, "/usr/bin/kate"}, Case{"", "gedit", "gedit"},
+                        Case{"/usr/bin/kate", "gedit", "/usr/bin/kate"}}) {
+    if (c.visual != nullptr)
+      ::setenv("VISUAL", c.visual, 1);
+    else
+      ::unsetenv("VISUAL");
     Settings settings;
     settings.Set("LongFileEditor", c.setting);
     test::RecordingLauncher launcher;
@@ -23,6 +31,7 @@ TEST(TextEditor, UsesTheEditorSetElseTheDesktopChoice) {
     EXPECT_EQ(launcher.started[0].program, c.program);
     EXPECT_EQ(launcher.started[0].arguments, std::vector<std::string>{"/tmp/a b.txt"});
   }
+  ::unsetenv("VISUAL");
 }
 
 TEST(ProcessLauncher, ReportsWhetherTheProgramStarted) {

@@ -3,6 +3,7 @@
 // recipes of each kind of recipe list written in either text layout and
 // opened in the editor, the blank editor, cancel, and what happens without
 // a selection or without an editor.
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -203,7 +204,11 @@ void TestFrmEditAsText::editorThatCannotStartOffersTheDesktopChoice() {
                                     "need to use Tools... Options... External Apps...\rto tell "
                                     "MJT where to find your editor.\r\rOpen Notepad instead?"});
   QCOMPARE(Launches(), QStringList({ScratchLaunch(kEditor), ScratchLaunch("xdg-open")}));
-  // Nothing opened: the window stays for another choice.
+  // Nothing opened, and the user is told: the window stays for another choice.
+  QCOMPARE(book_->ui.MessageTexts(),
+           std::vector<std::string>{"No program to open text files was found on this "
+                                    "desktop.\r\rSet your text editor in Tools... Options... "
+                                    "External Apps..., then try again."});
   QVERIFY(choice->isVisible());
 }
 
@@ -211,13 +216,14 @@ void TestFrmEditAsText::blank_data() {
   QTest::addColumn<QString>("editor");
   QTest::addColumn<bool>("starts");
   QTest::newRow("editor set") << kEditor << true;
-  QTest::newRow("editor not set") << "  " << false;
+  QTest::newRow("editor not set") << "  " << false;  // starts the desktop's choice
 }
 
 void TestFrmEditAsText::blank() {
   QFETCH(QString, editor);
   QFETCH(bool, starts);
   book_->state.settings.Set("LongFileEditor", editor.toStdString());
+  qunsetenv("VISUAL");
   frmEditAsText* choice = Run(ListWith({2}));
   Click(choice, "cmdBlank");
   QVERIFY(!FileExists(Scratch()));
@@ -227,12 +233,13 @@ void TestFrmEditAsText::blank() {
     QCOMPARE(book_->ui.MessageTexts(), std::vector<std::string>{});
     QVERIFY(!choice->isVisible());
   } else {
-    QVERIFY(book_->launcher.started.empty());
-    QCOMPARE(book_->ui.MessageTexts(),
-             std::vector<std::string>{"VB Error 53 opening external editor.\r\rUse Tools... "
-                                      "Options... External Apps... Text Editor... to check your "
-                                      "path specification."});
-    QVERIFY(choice->isVisible());
+    // Without an editor, a new empty text file in the user folder opens as
+    // any text file does.
+    const QString blank = QString::fromStdString(book_->dir.File("new text.txt"));
+    QVERIFY(QFileInfo::exists(blank));
+    QCOMPARE(Launches(), QStringList{"xdg-open|" + blank});
+    QCOMPARE(book_->ui.MessageTexts(), std::vector<std::string>{});
+    QVERIFY(!choice->isVisible());
   }
 }
 
