@@ -94,6 +94,9 @@ bool EditorSession::Replace(Ui& ui, EntryFocus* focus) {
   if (!check.line) return false;
   lines[*selected].text = *check.line;
   changed = true;
+  // The replaced line is done with: the entry is a new line's again, so the
+  // next Enter adds one instead of overwriting the same line.
+  ClearEntry();
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/frm_edit_dish.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,6 +78,69 @@ std::size_t ListLineWidth() {
   return FormIngredientListLine({}).size();
 }
 
+// The line edit that shows the text of an entry box: the box itself, or
+// the edit field of a drop-down box (which takes the focus for it).
+QLineEdit* EditOf(QObject* box) {
+  if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(box);
+}
+
+// The entry boxes come pre-filled (a new line's quantity "1", a clicked
+// line's fields, an opened recipe's name), so a box that takes the focus
+// has its whole text selected and the first key typed replaces it. A mouse
+// click places the cursor after the focus arrives, so for a click the text
+// is selected when the button goes up, unless the user dragged a selection
+// of their own.
+class WholeTextOnFocus : public QObject {
+ public:
+  explicit WholeTextOnFocus(QObject* parent) : QObject(parent) {}
+
+  void watch(QWidget* box) {
+    box->installEventFilter(this);
+    if (QLineEdit* edit = EditOf(box); edit != box) edit->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        focusArrived(watched, static_cast<QFocusEvent*>(event)->reason());
+        break;
+      case QEvent::FocusOut:
+        clickedInto_ = nullptr;
+        break;
+      case QEvent::MouseButtonRelease:
+        if (watched == clickedInto_ && !clickedInto_->hasSelectedText()) clickedInto_->selectAll();
+        clickedInto_ = nullptr;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void focusArrived(QObject* box, Qt::FocusReason reason) {
+    QLineEdit* edit = EditOf(box);
+    if (edit == nullptr) return;
+    switch (reason) {
+      case Qt::MouseFocusReason:
+        clickedInto_ = edit;
+        break;
+      // Coming back to the window, or out of a popup, leaves the text as
+      // the user left it.
+      case Qt::ActiveWindowFocusReason:
+      case Qt::PopupFocusReason:
+        break;
+      default:
+        edit->selectAll();
+        break;
+    }
+  }
+
+  QLineEdit* clickedInto_ = nullptr;
+};
+
 }  // namespace
 
 frmEditDish::frmEditDish(Context& ctx, QWidget* parent)
@@ -118,6 +183,10 @@ frmEditDish::frmEditDish(Context& ctx, QWidget* parent)
   layout->addWidget(status);
 
   connectCommands();
+  auto* wholeText = new WholeTextOnFocus(this);
+  for (QWidget* box : std::initializer_list<QWidget*>{
+           txtName_, txtContrib_, txtYield_, txtPrepTime_, txtQty_, cboUnit_, cboIngred_, cboPrep_})
+    wholeText->watch(box);
   showSession();
 }
 
@@ -299,7 +368,7 @@ bool frmEditDish::newRecipe(std::vector<std::string> listLines) {
   cookbook_ = ctx_.state.cookbook.paths.qkf;
   session_ = EditorSession::ForNewRecipe(ctx_.state.cookbook.NumRecipe);
   showSession();
-  txtName_->setFocus();
+  focusWholeText(txtName_);
   return true;
 }
 
@@ -382,10 +451,14 @@ void frmEditDish::showEntry() {
 }
 
 void frmEditDish::focusEntry(EntryFocus focus) {
-  if (focus == EntryFocus::kIngredient)
-    cboIngred_->setFocus();
-  else
-    txtQty_->setFocus();
+  focusWholeText(focus == EntryFocus::kIngredient ? static_cast<QWidget*>(cboIngred_) : txtQty_);
+}
+
+// The box may have the focus already (Enter was pressed in it), and then no
+// focus event selects its text.
+void frmEditDish::focusWholeText(QWidget* box) {
+  box->setFocus(Qt::OtherFocusReason);
+  EditOf(box)->selectAll();
 }
 
 void frmEditDish::setStatus(const std::string& text) {
@@ -466,7 +539,10 @@ void frmEditDish::add() {
 void frmEditDish::replace() {
   takeFields();
   EntryFocus focus = EntryFocus::kNone;
-  if (session_.Replace(ctx_.ui, &focus)) showList();
+  if (session_.Replace(ctx_.ui, &focus)) {
+    showList();
+    showEntry();
+  }
   focusEntry(focus);
 }
 
@@ -485,7 +561,7 @@ void frmEditDish::moveLine(bool up) {
 void frmEditDish::clearEntry() {
   session_.Clear();
   showEntry();
-  txtQty_->setFocus();
+  focusWholeText(txtQty_);
 }
 
 void frmEditDish::lineClicked(int row) {
@@ -508,7 +584,7 @@ void frmEditDish::save() {
   const SaveResult result =
       saving([this](const SaveStatus& status) { return SaveFromEditor(ctx_, session_, status); });
   if (result == SaveResult::kStopped) {
-    if (Trim(session_.name).empty() || !session_.existing) txtName_->setFocus();
+    if (Trim(session_.name).empty() || !session_.existing) focusWholeText(txtName_);
     return;
   }
   showSession();
@@ -523,7 +599,7 @@ void frmEditDish::startNew() {
   // The new recipe's number follows the cookbook on show.
   list_.row = -1;
   showSession();
-  txtName_->setFocus();
+  focusWholeText(txtName_);
 }
 
 void frmEditDish::toggleTag() {
@@ -541,7 +617,7 @@ void frmEditDish::toggleFractions() {
     showList();
     cmdFraction_->setText(FromCore(session_.fractionMode.Caption()));
   }
-  txtQty_->setFocus();
+  focusWholeText(txtQty_);
 }
 
 void frmEditDish::openDirections() {

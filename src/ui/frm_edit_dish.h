@@ -73,6 +73,7 @@ class frmEditDish : public QWidget, private OpenWindowMark {
   void showList(std::optional<int> topRow = std::nullopt);
   void showEntry();
   void focusEntry(EntryFocus focus);
+  void focusWholeText(QWidget* box);
   void setStatus(const std::string& text);
 
   // Runs a core step that may save the recipe, and follows a save: the

@@ -62,7 +62,7 @@ TEST_F(EditorSessionTest, TheHundredAndFirstLineIsRefused) {
   EXPECT_FALSE(session.changed);
 }
 
-TEST_F(EditorSessionTest, ClickThenReplaceKeepsTheLinePlaceAndLink) {
+TEST_F(EditorSessionTest, ClickThenReplaceKeepsTheLinePlaceAndLinkAndClearsTheEntry) {
   lists.ingredients.Append("butter", "U7^00002");
   ASSERT_TRUE(Add("1", "butter"));
   ASSERT_TRUE(Add("2", "eggs"));
@@ -75,6 +75,11 @@ TEST_F(EditorSessionTest, ClickThenReplaceKeepsTheLinePlaceAndLink) {
   EXPECT_EQ(ReadIngredientListLine(session.lines[0].text).preparation, "softened");
   EXPECT_EQ(session.lines[0].link, "U7^00002");
   EXPECT_TRUE(ui.questions.empty());  // no repeated-ingredient question
+  // The entry is a new line's again: the next Enter adds, it does not
+  // overwrite the replaced line once more.
+  EXPECT_EQ(session.entry, IngredientFields{});
+  EXPECT_EQ(session.prompt, "Enter new ingredient.");
+  EXPECT_FALSE(session.replaceIsDefault);
 }
 
 TEST_F(EditorSessionTest, CommandsWithNothingToWorkOnSayWhy) {

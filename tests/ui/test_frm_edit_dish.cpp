@@ -3,6 +3,7 @@
 // reading it back, editing and saving again, the unsaved-changes questions,
 // stepping through the recipe list, and the commands around the recipe.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +69,9 @@ class TestFrmEditDish : public QObject {
   void categoriesOfANewRecipeGoWithItsSave();
   void addToShoppingListAppendsSelectedLines();
   void typeAheadCompletesFromTheDroplist();
+  void typingReplacesTheTextOfABoxThatTookTheFocus_data();
+  void typingReplacesTheTextOfABoxThatTookTheFocus();
+  void enterAfterReplaceAddsANewLine();
   void spellCheckCorrectsTheRecipe();
   void recipeListOpensTheEditorOrTheFullView();
   void deletingFromTheListClosesTheEditorFirst();
@@ -88,6 +92,14 @@ class TestFrmEditDish : public QObject {
     QTest::keyClicks(Field(field), text);
   }
   QListWidget* Lines() { return Control<QListWidget>(editor_.get(), "lstIngred"); }
+  // Input as X delivers it: to the widget that has the focus.
+  void ActivateEditor();
+  void ClickOn(const char* name);
+  void ClickLine(int row);
+  void TypeIntoFocus(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
   QStringList ShownLines();
   std::vector<std::string> Messages() { return book_->ui.MessageTexts(); }
   template <typename Window>
@@ -517,6 +529,121 @@ void TestFrmEditDish::typeAheadCompletesFromTheDroplist() {
   QCOMPARE(combo->lineEdit()->selectedText(), QString("lour"));
   QTest::keyClicks(combo->lineEdit(), "la");
   QCOMPARE(combo->currentText(), QString("flank steak"));
+}
+
+void TestFrmEditDish::ActivateEditor() {
+  editor_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor_.get()));
+}
+
+// A click in a drop-down box lands in its edit field.
+void TestFrmEditDish::ClickOn(const char* name) {
+  auto* control = Control<QWidget>(editor_.get(), name);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+void TestFrmEditDish::ClickLine(int row) {
+  QTest::mouseClick(Lines()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    Lines()->visualItemRect(Lines()->item(row)).center());
+}
+
+// A box that takes the focus holds its text selected, so that the first key
+// replaces a pre-filled "1" (a new line's quantity) or a clicked line's
+// field instead of adding to it, however the focus came there.
+void TestFrmEditDish::typingReplacesTheTextOfABoxThatTookTheFocus_data() {
+  QTest::addColumn<int>("recipeRow");  // -1: a new recipe
+  QTest::addColumn<QString>("clickFirst");
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("before");
+  QTest::newRow("quantity by Tab") << -1 << "lstIngred"
+                                   << "Tab"
+                                   << "txtQty"
+                                   << "1";
+  QTest::newRow("quantity by Shift+Tab") << -1 << "cboUnit"
+                                         << "Backtab"
+                                         << "txtQty"
+                                         << "1";
+  QTest::newRow("quantity by a click") << -1 << ""
+                                       << "click"
+                                       << "txtQty"
+                                       << "1";
+  QTest::newRow("quantity after Clear") << -1 << "txtName"
+                                        << "cmdClear"
+                                        << "txtQty"
+                                        << "1";
+  QTest::newRow("name by a click") << 0 << "txtContrib"
+                                   << "click"
+                                   << "txtName"
+                                   << "Recipe 1";
+  QTest::newRow("name by Shift+Tab") << 0 << "txtContrib"
+                                     << "Backtab"
+                                     << "txtName"
+                                     << "Recipe 1";
+  QTest::newRow("ingredient of a clicked line, by a click") << 0 << "line"
+                                                            << "click"
+                                                            << "cboIngred"
+                                                            << "ingredient 1 of 1";
+  QTest::newRow("preparation of a clicked line, by Tab") << 0 << "line"
+                                                         << "Tab"
+                                                         << "cboPrep"
+                                                         << "chopped";
+}
+
+void TestFrmEditDish::typingReplacesTheTextOfABoxThatTookTheFocus() {
+  QFETCH(int, recipeRow);
+  QFETCH(QString, clickFirst);
+  QFETCH(QString, way);
+  QFETCH(QString, box);
+  QFETCH(QString, before);
+  Open(1, recipeRow);
+  ActivateEditor();
+  if (clickFirst == "line") {
+    ClickLine(0);
+    // Tab goes on from the ingredient box to the preparation box.
+    if (way == "Tab") ClickOn("cboIngred");
+  } else if (!clickFirst.isEmpty()) {
+    ClickOn(clickFirst.toLatin1().constData());
+  }
+  if (way == "click") {
+    ClickOn(box.toLatin1().constData());
+  } else if (way == "Tab") {
+    PressInFocus(Qt::Key_Tab);
+  } else if (way == "Backtab") {
+    PressInFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+  } else if (way == "cmdClear") {
+    ClickOn("cmdClear");
+  }
+  QWidget* focused = QApplication::focusWidget();
+  QCOMPARE(focused->objectName(), box);
+  QLineEdit* edit = qobject_cast<QLineEdit*>(focused);
+  if (auto* combo = qobject_cast<QComboBox*>(focused)) edit = combo->lineEdit();
+  QVERIFY(edit != nullptr);
+  QCOMPARE(edit->text(), before);
+  QCOMPARE(edit->selectedText(), before);
+  TypeIntoFocus("2");
+  QCOMPARE(edit->text(), QString("2"));
+}
+
+// After a replace the next Enter adds a line, as after an add: it never
+// overwrites the replaced line again.
+void TestFrmEditDish::enterAfterReplaceAddsANewLine() {
+  Open(1, 0);
+  ActivateEditor();
+  const QStringList before = ShownLines();
+  ClickLine(1);
+  ClickOn("cmdReplace");
+  QCOMPARE(ShownLines(), before);
+  QCOMPARE(Control<QLabel>(editor_.get(), "lblPrompt")->text(), QString("Enter new ingredient."));
+  QVERIFY(Control<QPushButton>(editor_.get(), "cmdAdd")->isDefault());
+  QCOMPARE(Lines()->currentRow(), 1);
+
+  ClickOn("cboIngred");
+  TypeIntoFocus("zucchini");
+  PressInFocus(Qt::Key_Return);
+  QCOMPARE(ShownLines(), before + QStringList{Shown("", "", "zucchini")});
+  QVERIFY(Messages().empty());
 }
 
 void TestFrmEditDish::spellCheckCorrectsTheRecipe() {
