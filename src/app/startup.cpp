@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <memory>
+
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/cp1252.h"
@@ -8,11 +10,14 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "platform/clock.h"
+#include "platform/launcher.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "recipe/droplists.h"
 #include "store/cookbook.h"
 #include "store/cookbook_file.h"
+#include "transfer/import_files.h"
+#include "transfer/import_run.h"
 
 namespace mj {
 namespace {
@@ -23,6 +28,7 @@ constexpr const char* kSeededFiles[] = {"ingred.lst",   "units.lst",    "prep.ls
                                         "coupon.lst",   "autokeys.lst", "main.glx",     "main.gls"};
 
 constexpr const char* kStartupCookbookName = "recipes.qkf";
+constexpr const char* kStarterRecipes = "starter.mmf";
 constexpr const char* kCookbookFilter = "MJT cookbooks (*.qkf)|*.qkf";
 
 // An "mjt.ini" with all three sections, for a program folder that has none.
@@ -88,6 +94,33 @@ void CreateReplacementCookbook(Context& ctx) {
                  Icon::kInformation);
 }
 
+// A new user's first cookbook holds the program's own recipes, so that the
+// windows show what they do before anything is imported. The recipes are
+// imported from a copy in the user folder: the program folder may not be
+// writable, and the import writes its lists beside the file it reads.
+void FillStarterCookbook(const Folders& folders, const std::string& cookbook, const Clock& clock,
+                         Ui& ui) {
+  const std::string shipped = folders.InProgram(kStarterRecipes);
+  if (!FileExists(shipped)) return;
+  const std::string copy = folders.InUser(kStarterRecipes);
+  AppState state;
+  state.folders = folders;
+  Shell quiet;
+  ProcessLauncher launcher;
+  Context ctx{state, ui, quiet, clock, launcher};
+  try {
+    CopyFile(shipped, copy);
+    if (LoadCookbook(ctx, ListMode::kNoList, cookbook, Show::kNoShow)) {
+      const std::unique_ptr<Progress> progress =
+          ui.StartProgress("Marjolet", "Setting up your first cookbook...", false);
+      RemoveImportFiles(ImportTextFile(ctx, copy, *progress).files);
+    }
+    RemoveFile(copy);
+  } catch (const FileError&) {
+    // The cookbook stays as it is, empty or filled; the user can import.
+  }
+}
+
 }  // namespace
 
 bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
@@ -117,9 +150,11 @@ bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
   }
   if (!firstStart) return true;
   const std::string cookbook = folders.InUser(kStartupCookbookName);
-  if (!FileExists(cookbook) &&
-      !WriteEmptyCookbook(cookbook, NewCookbookNote(clock.Now()), folders, ui))
-    return true;  // start-up then asks for a cookbook as it does for a missing one
+  if (!FileExists(cookbook)) {
+    if (!WriteEmptyCookbook(cookbook, NewCookbookNote(clock.Now()), folders, ui))
+      return true;  // start-up then asks for a cookbook as it does for a missing one
+    FillStarterCookbook(folders, cookbook, clock, ui);
+  }
   SetIniValue(ini, "[Paths]", "StartCookBook=", cookbook, "", ui);
   return true;
 }

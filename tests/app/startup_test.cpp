@@ -44,6 +44,11 @@ TEST_F(StartupTest, FirstStartSeedsTheUserFolderAndOpensItsCookbook) {
   EXPECT_EQ(ReadTextLines(dir.File("mjt.ver")), Lines{VersionFileLine(ExecutablePath())});
   EXPECT_EQ(shell.statuses, (Lines{"loading startup cookbook...", "loading droplists..."}));
   EXPECT_TRUE(ui.messages.empty());
+  // A new user sees the program's own recipes, and the import leaves
+  // nothing behind.
+  EXPECT_GE(state.cookbook.NumRecipe, 40);
+  EXPECT_FALSE(FileExists(state.folders.InUser("starter.mmf")));
+  EXPECT_EQ(Read(1).title.empty(), false);
 }
 
 TEST_F(StartupTest, LaterStartsAddNewDefaultListsButKeepTheUsersOwn) {

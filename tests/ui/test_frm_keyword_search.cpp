@@ -513,7 +513,8 @@ void TestFrmKeyWordSearch::mainWindowHoldsSearchAndResultsOfTheAssignmentWindow(
   QVERIFY(session.Start());
   {
     RecipeAppender appender(session.state, session.ui);
-    for (const char* title : {"Pea Soup", "Bean Soup", "Rye Bread"}) {
+    // Words the start-up cookbook's own recipes do not use.
+    for (const char* title : {"Pea Potage", "Bean Potage", "Rye Bread"}) {
       Recipe recipe;
       recipe.title = title;
       QVERIFY(appender.Append(recipe, {}));
@@ -526,12 +527,12 @@ void TestFrmKeyWordSearch::mainWindowHoldsSearchAndResultsOfTheAssignmentWindow(
   test::Control<QPushButton>(categories, "cmdSearch")->click();
   QCOMPARE(session.Windows<frmKeyWordSearch>().size(), 1);
   auto* window = qobject_cast<frmKeyWordSearch*>(session.Windows<frmKeyWordSearch>()[0]->widget());
-  test::Control<QLineEdit>(window, "txtSearch")->setText("soup");
+  test::Control<QLineEdit>(window, "txtSearch")->setText("potage");
   test::Control<QPushButton>(window, "cmdSearch")->click();
   QCOMPARE(session.Windows<frmCBSrch>().size(), 1);
   auto* found = qobject_cast<frmCBSrch*>(session.Windows<frmCBSrch>()[0]->widget());
   QCOMPARE(ShownTexts(test::Control<QListWidget>(found, "lstResults")),
-           QStringList({"Bean Soup", "Pea Soup"}));
+           QStringList({"Bean Potage", "Pea Potage"}));
 
   const auto allClosed = [&session] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -295,7 +295,9 @@ class TestFrmQKMDI : public QObject {
     QCOMPARE(session.Windows("frmDataStats"), 1);
     auto* recipes = session.window.findChild<QLabel*>(QStringLiteral("lblNumRecipes"));
     QVERIFY(recipes != nullptr);
-    QCOMPARE(recipes->text(), QStringLiteral("0"));
+    // The start-up cookbook of a first start holds the program's own recipes.
+    QCOMPARE(recipes->text(), QString::number(session.state.cookbook.NumRecipe));
+    QVERIFY(session.state.cookbook.NumRecipe >= 40);
   }
 
   void optionsOpenTheColoursWindow() {
