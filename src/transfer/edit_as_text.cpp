@@ -92,8 +92,8 @@ bool OpenBlankEditor(Context& ctx) {
   if (StartEditorAlone(ctx)) return true;
   ctx.ui.Message("VB Error " + std::to_string(kEditorNotFound) + " opening external editor." +
                  std::string(kBreak) +
-                 "Use Tools... Options... External Apps... Text Editor... to check your path "
-                 "specification.");
+                 "Use Tools... Options... External Apps... Text Editor... to check the path of "
+                 "your editor.");
   return false;
 }
 
@@ -101,8 +101,8 @@ bool RunTextEditor(Context& ctx) {
   if (StartEditorAlone(ctx)) return true;
   ctx.ui.Message("Error " + std::to_string(kEditorNotFound) + " opening external editor." +
                  std::string(kBreak) +
-                 "Use Tools... Options... External Apps tab... Text Editor button to check your "
-                 "path specification.");
+                 "Use Tools... Options... External Apps tab... Text Editor button to check the "
+                 "path of your editor.");
   return false;
 }
 

@@ -302,7 +302,7 @@ void TestFrmEditAsText::editorCannotStartAlone() {
     QCOMPARE(book_->ui.MessageTexts(),
              std::vector<std::string>{"Error 53 opening external editor.\r\rUse Tools... "
                                       "Options... External Apps tab... Text Editor button to "
-                                      "check your path specification."});
+                                      "check the path of your editor."});
   }
 }
 
