@@ -13,6 +13,7 @@
 #include "platform/ui.h"
 #include "store/companion_write.h"
 #include "store/cookbook_change.h"
+#include "store/cookbook_file.h"
 #include "store/limits.h"
 #include "store/recipe_tables_io.h"
 
@@ -75,8 +76,7 @@ std::string WriteErrorText(std::string_view operation, const FileError& e) {
   std::string text = std::string(operation) + ":  VB Error " + std::to_string(e.number()) +
                      std::string(kBreak) + e.path();
   if (e.number() == kErrPathFileAccess)
-    text += std::string(kBreak) +
-            "If you are using a cookbook on the network, make sure you have read AND write access.";
+    text += std::string(kBreak) + std::string(kNetworkAccessAdvice);
   return text;
 }
 

@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "platform/ui.h"
 #include "store/cookbook_check.h"
+#include "store/cookbook_file.h"
 #include "store/cookbook_lock.h"
 #include "store/record_layout.h"
 
@@ -83,8 +84,7 @@ std::string WriteFailureMessage(const FileError& e, std::string_view operation) 
   if (e.number() == kErrDiskFull)
     text += std::string(kBreak) + "The disk is full. Nothing was changed.";
   if (e.number() == kErrPathFileAccess || e.number() == kErrPermissionDenied)
-    text += std::string(kBreak) +
-            "If you are using a cookbook on the network, make sure you have read AND write access.";
+    text += std::string(kBreak) + std::string(kNetworkAccessAdvice);
   return text;
 }
 

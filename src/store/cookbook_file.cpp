@@ -10,13 +10,11 @@
 namespace mj {
 namespace {
 
-constexpr std::string_view kNetworkAccess =
-    "If you are using a cookbook on the network, make sure you have read AND write access.";
-
 std::string HeaderWriteMessage(const FileError& e, std::string_view what, const std::string& path) {
   std::string text =
       "VB Error " + std::to_string(e.number()) + std::string(what) + std::string(kBreak) + path;
-  if (e.number() == kErrPathFileAccess) text += std::string(kBreak) + std::string(kNetworkAccess);
+  if (e.number() == kErrPathFileAccess)
+    text += std::string(kBreak) + std::string(kNetworkAccessAdvice);
   return text;
 }
 

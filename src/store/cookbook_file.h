@@ -3,12 +3,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/record_layout.h"
 
 namespace mj {
 
 class FixedRecordFile;
+
+// What a failure to write a cookbook for want of access advises.
+inline constexpr std::string_view kNetworkAccessAdvice =
+    "If you are using a cookbook on the network, make sure you have read AND write access.";
 class Ui;
 
 // Each returns false (or nullopt) after showing its message.
