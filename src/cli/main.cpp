@@ -29,6 +29,9 @@ const std::vector<Verb>& Verbs() {
     for (auto& v : ExportVerbs()) all.push_back(v);
     for (auto& v : ImportVerbs()) all.push_back(v);
     for (auto& v : SalvageVerbs()) all.push_back(v);
+    for (auto& v : ShopVerbs()) all.push_back(v);
+    for (auto& v : ConversionVerbs()) all.push_back(v);
+    for (auto& v : PriceVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

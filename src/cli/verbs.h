@@ -39,6 +39,9 @@ std::vector<Verb> PrintVerbs();
 std::vector<Verb> ExportVerbs();
 std::vector<Verb> ImportVerbs();
 std::vector<Verb> SalvageVerbs();
+std::vector<Verb> ShopVerbs();
+std::vector<Verb> ConversionVerbs();
+std::vector<Verb> PriceVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.

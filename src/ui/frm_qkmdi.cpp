@@ -45,6 +45,7 @@
 #include "ui/mdi_arrange.h"
 #include "ui/qt_print_device.h"
 #include "ui/qt_text.h"
+#include "ui/shopping_commands.h"
 #include "ui/splash.h"
 
 namespace {
@@ -353,6 +354,9 @@ void frmQKMDI::wireBuiltCommands() {
       {"mnuShoppingDropBrand", mj::DroplistKind::kBrands}};
   for (const auto& [itemName, kind] : droplists)
     setCommand(QLatin1String(itemName), [this, kind = kind] { showDroplistEditor(kind); });
+  mj::WireShoppingListCommands(*this);
+  mj::WireConversionCommands(*this);
+  mj::WirePriceCommands(*this);
 }
 
 // One recipe list. While it is open the open cookbook stays, and the

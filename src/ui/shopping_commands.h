@@ -1,0 +1,12 @@
+#pragma once
+// The main window's shopping commands: each subsystem's windows are opened
+// from the menu items and toolbar buttons wired here.
+class frmQKMDI;
+
+namespace mj {
+
+void WireShoppingListCommands(frmQKMDI& main);
+void WireConversionCommands(frmQKMDI& main);
+void WirePriceCommands(frmQKMDI& main);
+
+}  // namespace mj
