@@ -34,7 +34,6 @@ DroplistCombo::DroplistCombo(const Settings& settings, const Droplist& list, con
   // The droplist's own completion takes the place of Qt's.
   setCompleter(nullptr);
   setMaxVisibleItems(20);
-  lineEdit()->installEventFilter(this);
   reload();
 }
 
@@ -46,10 +45,14 @@ void DroplistCombo::reload() {
   setEditText(typed);
 }
 
-bool DroplistCombo::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != lineEdit() || event->type() != QEvent::KeyPress)
-    return QComboBox::eventFilter(watched, event);
-  const std::optional<char> key = CompletionKey(static_cast<QKeyEvent*>(event));
+// Keys reach the box itself (it keeps the focus for its edit field), which
+// hands them to the field directly: the completion has to be made here.
+void DroplistCombo::keyPressEvent(QKeyEvent* event) {
+  if (!complete(event)) QComboBox::keyPressEvent(event);
+}
+
+bool DroplistCombo::complete(const QKeyEvent* event) {
+  const std::optional<char> key = CompletionKey(event);
   if (!key) return false;
   QLineEdit* edit = lineEdit();
   const std::string text = ToCore(edit->text());

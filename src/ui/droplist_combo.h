@@ -20,9 +20,12 @@ class DroplistCombo : public QComboBox {
   void reload();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Completes the field for a typed key; false when the key acts normally.
+  bool complete(const QKeyEvent* event);
+
   const Settings& settings_;
   const Droplist& list_;
 };

@@ -513,6 +513,8 @@ void TestFrmEditDish::addToShoppingListAppendsSelectedLines() {
                                 "\"ingredient 3 of 1\",\"cups\",\"3 1/2\""}));
 }
 
+// Keys go where X delivers them: to the focus widget after a click in the
+// box, not to the box's edit field behind the combo box's back.
 void TestFrmEditDish::typeAheadCompletesFromTheDroplist() {
   book_ = std::make_unique<test::SampleCookbook>(1);
   book_->state.droplists.ingredients.Append("Flour");
@@ -520,14 +522,17 @@ void TestFrmEditDish::typeAheadCompletesFromTheDroplist() {
   editor_ = std::make_unique<frmEditDish>(book_->ctx);
   editor_->newRecipe({});
   editor_->show();
+  ActivateEditor();
   auto* combo = Control<QComboBox>(editor_.get(), "cboIngred");
-  QTest::keyClicks(combo->lineEdit(), "fl");
+  ClickOn("cboIngred");
+  const auto type = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+  type("fl");
   QCOMPARE(combo->currentText(), QString("Flour"));
   QCOMPARE(combo->lineEdit()->selectedText(), QString("our"));
-  QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
   QCOMPARE(combo->currentText(), QString("Flour"));
   QCOMPARE(combo->lineEdit()->selectedText(), QString("lour"));
-  QTest::keyClicks(combo->lineEdit(), "la");
+  type("la");
   QCOMPARE(combo->currentText(), QString("flank steak"));
 }
 
