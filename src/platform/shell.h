@@ -27,6 +27,9 @@ class Shell {
   virtual void CloseCookbookWindows() {}
   // A new cookbook is open: windows listing its categories reload them.
   virtual void CookbookOpened() {}
+  // A search result's "&Open": the recipe of the result line in the recipe
+  // editor, its cookbook opened first when it is another one.
+  virtual void OpenRecipeLine(const std::string& /*line*/) {}
   // Annotation mode: the cookbook browser in its "newCB" or "openCB" role.
   virtual void ShowCookbookBrowser(const std::string& /*role*/) {}
 };

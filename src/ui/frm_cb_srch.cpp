@@ -12,6 +12,7 @@
 #include "find/recipe_line.h"
 #include "find/search_result_tags.h"
 #include "find/selection.h"
+#include "platform/shell.h"
 #include "platform/ui.h"
 #include "ui/named_button.h"
 #include "ui/recipe_list_panel.h"
@@ -38,9 +39,8 @@ frmCBSrch::frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent)
   auto* cmdRemove = AddButton(this, "cmdRemove", "&Remove");
   auto* cmdPrint = AddButton(this, "cmdPrint", "&Print...");
   auto* cmdApply = AddButton(this, "cmdApply", "&Apply");
-  // The recipe editor and the print window are not there yet; the window
-  // that started the search may take no results.
-  cmdOpen->setEnabled(false);
+  // The print window is not there yet; the window that started the search
+  // may take no results.
   cmdPrint->setEnabled(false);
   cmdApply->setEnabled(static_cast<bool>(apply_));
 
@@ -61,6 +61,8 @@ frmCBSrch::frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent)
   connect(lstResults_, &RecipeLineList::pageForwardRequested, this, [this] {
     if (pager_.PageForward()) showPage();
   });
+  connect(cmdOpen, &QPushButton::clicked, this, &frmCBSrch::openSelected);
+  connect(lstResults_->list(), &QListWidget::itemDoubleClicked, this, &frmCBSrch::openSelected);
   connect(cmdSelectAll, &QPushButton::clicked, lstResults_->list(), &QListWidget::selectAll);
   connect(cmdTag, &QPushButton::clicked, this, &frmCBSrch::tagSelected);
   connect(cmdRemove, &QPushButton::clicked, this, &frmCBSrch::removeSelected);
@@ -83,6 +85,15 @@ void frmCBSrch::showPage() {
   if (page.pagingVisible) page.windowLabel = pager_.WindowLabel();
   page.countLabel = CountLabel(pager_.Count());
   lstResults_->showPage(page);
+}
+
+void frmCBSrch::openSelected() {
+  const std::vector<std::string> selected = lstResults_->selectedLines();
+  if (selected.empty()) {
+    ctx_.ui.Message(lines_.empty() ? "No recipes in list." : "No recipe selected to open.");
+    return;
+  }
+  ctx_.shell.OpenRecipeLine(selected.front());
 }
 
 void frmCBSrch::tagSelected() {

@@ -34,6 +34,7 @@ class frmCBSrch : public QWidget, private OpenWindowMark {
 
  private:
   void showPage();
+  void openSelected();
   void tagSelected();
   void removeSelected();
   void applySelected();

@@ -198,6 +198,14 @@ void frmEditDishSelect::openSelected() {
   fullView_->setFocus();
 }
 
+void frmEditDishSelect::openRecipe(int J) {
+  const RecipeTable& index = ctx_.state.cookbook.tables.RT;
+  if (J < 1 || J > static_cast<int>(index.size())) return;
+  frmEditDish* window = editor();
+  if (window->openRecipe({RecipeLine(index[static_cast<std::size_t>(J - 1)], J)}, 0))
+    window->setFocus();
+}
+
 void frmEditDishSelect::newRecipe() {
   frmEditDish* window = editor();
   if (window->newRecipe(PositionIn(recipes_->list(), -1).lines)) window->setFocus();

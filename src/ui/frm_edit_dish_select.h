@@ -36,6 +36,8 @@ class frmEditDishSelect : public QWidget, private OpenWindowMark {
   void cookbookOpened();
   // What a toolbar button runs, by its identifier.
   void runTool(const QString& id);
+  // Opens recipe J of the open cookbook in the editor (a search result).
+  void openRecipe(int J);
 
  signals:
   // A window this one opens belongs in the main window.

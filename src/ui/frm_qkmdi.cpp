@@ -19,6 +19,7 @@
 #include "base/date_format.h"
 #include "base/file_error.h"
 #include "base/text.h"
+#include "find/recipe_line.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "print/print_engine.h"
@@ -372,6 +373,33 @@ void frmQKMDI::ShowRecipeList() {
           [this](QWidget* window) { openChild(window); });
   openChild(list);
   holdCommands(list, {"mnuFileNewCook", "mnuFileOpenCook", "mnuRecipesCategorize"});
+}
+
+// Recipes open in the list's editor. A window that holds the open cookbook
+// (or, the assignment window, the list) keeps a recipe of another cookbook,
+// or any recipe, from opening until it closes.
+void frmQKMDI::OpenRecipeLine(const std::string& line) {
+  const std::optional<mj::ParsedRecipeLine> parsed = mj::ParseRecipeLine(line);
+  if (!parsed) return;
+  const std::string& open = state_.cookbook.paths.qkf;
+  const bool anotherCookbook = !parsed->cookbookName.empty() &&
+                               mj::BracketedCookbookPath(open, parsed->cookbookName) != open;
+  // The recipe list holds the open cookbook itself.
+  const bool listOpen = SubWindowOf<mj::frmEditDishSelect>(mdiArea_) != nullptr;
+  const auto heldByOthers = [this](const char* itemName, bool heldByList) {
+    const QAction* item = menus_.byName.value(QLatin1String(itemName));
+    return item->property("holds").toInt() > (heldByList ? 1 : 0);
+  };
+  if (heldByOthers("mnuRecipesList", false) ||
+      (anotherCookbook && heldByOthers("mnuFileOpenCook", listOpen))) {
+    ui_.Message(
+        "Recipes open in the recipe editor of the recipe list. Close the window that is "
+        "working on the open cookbook first, then open the recipe again.");
+    return;
+  }
+  if (!mj::OpenLineCookbook(ctx_, *parsed, open)) return;
+  ShowRecipeList();
+  OpenWindowOf<mj::frmEditDishSelect>(mdiArea_)->openRecipe(parsed->number);
 }
 
 void frmQKMDI::CloseRecipeList() {

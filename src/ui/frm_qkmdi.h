@@ -65,6 +65,7 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void CloseCookbookWindows() override;
   void CookbookOpened() override;
   void ShowRecipeCount(int count) override;
+  void OpenRecipeLine(const std::string& line) override;
   void ShowDroplistCounts() override;
 
  protected:

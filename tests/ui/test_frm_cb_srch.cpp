@@ -2,7 +2,9 @@
 // Ui: lines with their cookbooks and hidden numbers, the display window of
 // 1000 lines, tagging in each line's own cookbook, removing lines, and
 // handing the selection to the window that started the search.
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -11,8 +13,11 @@
 #include "base/text_file.h"
 #include "find/recipe_line.h"
 #include "support/list_cookbook.h"
+#include "support/main_window_session.h"
 #include "support/qt_controls.h"
+#include "ui/frm_categories.h"
 #include "ui/frm_cb_srch.h"
+#include "ui/frm_edit_dish.h"
 
 using namespace mj;
 
@@ -52,6 +57,9 @@ class TestFrmCBSrch : public QObject {
   void nothingSelected_data();
   void nothingSelected();
   void applyHandsTheSelectionToTheCaller();
+  void openShowsTheRecipeInTheEditor_data();
+  void openShowsTheRecipeInTheEditor();
+  void openWaitsForTheAssignmentWindow();
 
  private:
   // The cookbooks "other" (4 recipes) and "book" (the usual six, open).
@@ -104,9 +112,9 @@ void TestFrmCBSrch::linesShowTheirCookbooksAndKeepNumbersBehind() {
   for (const char* paging : {"lblPage", "cmdPageBack", "cmdPageForward"})
     QVERIFY2(Control<QWidget>(paging)->isHidden(), paging);
   // What has no window to go to yet stays disabled.
-  for (const char* command : {"cmdOpen", "cmdPrint", "cmdApply"})
+  for (const char* command : {"cmdPrint", "cmdApply"})
     QVERIFY2(!Control<QPushButton>(command)->isEnabled(), command);
-  for (const char* command : {"cmdSelectAll", "cmdTag", "cmdRemove"})
+  for (const char* command : {"cmdOpen", "cmdSelectAll", "cmdTag", "cmdRemove"})
     QVERIFY2(Control<QPushButton>(command)->isEnabled(), command);
   window_.reset();
   QVERIFY(!book_->state.IsOpen("frmCBSrch"));
@@ -253,6 +261,76 @@ void TestFrmCBSrch::applyHandsTheSelectionToTheCaller() {
   QVERIFY(book_->ui.messages.empty());
   // The results stay for another window to take.
   QCOMPARE(List()->count(), 3);
+}
+
+namespace {
+
+// The main window on its start-up cookbook (the starter recipes), a copy of
+// it named "other" beside it, and a results window inside it.
+struct ResultsInMainWindow {
+  ResultsInMainWindow() {
+    QVERIFY(session.Start());
+    const std::string& qkf = session.state.cookbook.paths.qkf;
+    const QString stem = QString::fromStdString(qkf.substr(0, qkf.size() - 4));
+    for (const char* extension : {".qkf", ".idx", ".cdx", ".cli", ".tag", ".imx", ".ima"})
+      QFile::copy(stem + extension, QFileInfo(stem).path() + "/other" + extension);
+    results = new frmCBSrch(session.main.context(), {});
+    session.main.openChild(results);
+  }
+  QString EditorName() {
+    const QList<QMdiSubWindow*> editors = session.Windows<frmEditDish>();
+    if (editors.size() != 1) return QString("(%1 editors)").arg(editors.size());
+    return test::Control<QLineEdit>(editors.front()->widget(), "txtName")->text();
+  }
+  std::string NameOf(int J) const {
+    return session.state.cookbook.tables.RT[static_cast<std::size_t>(J - 1)].name;
+  }
+
+  test::MainWindowSession session;
+  frmCBSrch* results = nullptr;
+};
+
+}  // namespace
+
+void TestFrmCBSrch::openShowsTheRecipeInTheEditor_data() {
+  QTest::addColumn<QString>("cookbook");  // "": a search of the open cookbook
+  QTest::addColumn<bool>("doubleClick");
+  QTest::newRow("open cookbook, button") << "" << false;
+  QTest::newRow("open cookbook, double click") << "" << true;
+  QTest::newRow("another cookbook, button") << "other" << false;
+  QTest::newRow("another cookbook, double click") << "other" << true;
+}
+
+void TestFrmCBSrch::openShowsTheRecipeInTheEditor() {
+  QFETCH(QString, cookbook);
+  QFETCH(bool, doubleClick);
+  ResultsInMainWindow main;
+  const std::string name = main.NameOf(3);
+  main.results->showResults({ResultLine(cookbook.toStdString(), 5, main.NameOf(5)),
+                             ResultLine(cookbook.toStdString(), 3, name)});
+  auto* list = test::Control<QListWidget>(main.results, "lstResults");
+  const QRect line = list->visualItemRect(list->item(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+  if (doubleClick)
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+  else
+    QTest::mouseClick(test::Control<QPushButton>(main.results, "cmdOpen"), Qt::LeftButton);
+  QCOMPARE(main.session.ui.MessageTexts(), std::vector<std::string>{});
+  QCOMPARE(main.EditorName(), QString::fromStdString(name));
+  QCOMPARE(QFileInfo(QString::fromStdString(main.session.state.cookbook.paths.qkf)).baseName(),
+           cookbook.isEmpty() ? QString("recipes") : cookbook);
+}
+
+void TestFrmCBSrch::openWaitsForTheAssignmentWindow() {
+  ResultsInMainWindow main;
+  main.session.Item("mnuRecipesCategorize")->trigger();
+  QCOMPARE(main.session.Windows<frmCategories>().size(), 1);
+  main.results->showResults({ResultLine("", 3, main.NameOf(3))});
+  auto* list = test::Control<QListWidget>(main.results, "lstResults");
+  list->item(0)->setSelected(true);
+  QTest::mouseClick(test::Control<QPushButton>(main.results, "cmdOpen"), Qt::LeftButton);
+  QCOMPARE(main.session.ui.messages.size(), std::size_t{1});
+  QCOMPARE(main.EditorName(), QString("(0 editors)"));
 }
 
 QTEST_MAIN(TestFrmCBSrch)
