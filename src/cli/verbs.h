@@ -42,6 +42,7 @@ std::vector<Verb> SalvageVerbs();
 std::vector<Verb> ShopVerbs();
 std::vector<Verb> ConversionVerbs();
 std::vector<Verb> PriceVerbs();
+std::vector<Verb> CategorizeVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.

@@ -25,6 +25,7 @@
 #include "print/print_engine.h"
 #include "store/cookbook.h"
 #include "transfer/export_commands.h"
+#include "ui/category_commands.h"
 #include "ui/edit_commands.h"
 #include "ui/frm_about.h"
 #include "ui/frm_categories.h"
@@ -358,6 +359,8 @@ void frmQKMDI::wireBuiltCommands() {
   mj::WireShoppingListCommands(*this);
   mj::WireConversionCommands(*this);
   mj::WirePriceCommands(*this);
+  mj::WireCategoryEditorCommands(*this);
+  mj::WireAutoKeywordCommands(*this);
 }
 
 // One recipe list. While it is open the open cookbook stays, and the
