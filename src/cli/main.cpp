@@ -33,6 +33,7 @@ const std::vector<Verb>& Verbs() {
     for (auto& v : ConversionVerbs()) all.push_back(v);
     for (auto& v : PriceVerbs()) all.push_back(v);
     for (auto& v : CategorizeVerbs()) all.push_back(v);
+    for (auto& v : MaintenanceVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

@@ -43,6 +43,7 @@ std::vector<Verb> ShopVerbs();
 std::vector<Verb> ConversionVerbs();
 std::vector<Verb> PriceVerbs();
 std::vector<Verb> CategorizeVerbs();
+std::vector<Verb> MaintenanceVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.

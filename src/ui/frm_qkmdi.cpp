@@ -44,6 +44,7 @@
 #include "ui/frm_print_setup.h"
 #include "ui/frm_show_cats.h"
 #include "ui/main_toolbars.h"
+#include "ui/maintenance_commands.h"
 #include "ui/mdi_arrange.h"
 #include "ui/qt_print_device.h"
 #include "ui/qt_text.h"
@@ -361,6 +362,7 @@ void frmQKMDI::wireBuiltCommands() {
   mj::WirePriceCommands(*this);
   mj::WireCategoryEditorCommands(*this);
   mj::WireAutoKeywordCommands(*this);
+  mj::WireMaintenanceCommands(*this);
 }
 
 // One recipe list. While it is open the open cookbook stays, and the
