@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/file_filters.h"
 #include "base/cp1252.h"
 #include "base/file_error.h"
 #include "base/text.h"
@@ -133,7 +134,7 @@ std::optional<std::string> BrowseKeywordFile(const std::string& folder, Ui& ui) 
   FileDialogRequest request;
   request.title = "Provide Filename for Search Keywords";
   request.folder = folder;
-  request.filter = "Text files (*.txt)|*.txt|All files (*.*)|*";
+  request.filter = kKeywordFileFilter;
   request.defaultExtension = "txt";
   request.mustExist = true;
   const FileDialogResult chosen = ui.ChooseFile(request);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "app/file_filters.h"
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -28,12 +29,12 @@ std::string EstablishError(int number) {
 // The file a print goes to: a save dialog for a name that may not exist yet,
 // asked again while the name is one of the cookbook's own files.
 FileDialogResult ChooseOutputFile(Ui& ui, const std::string& title, const std::string& folder,
-                                  const std::string& extension, const std::string& filterText,
+                                  const std::string& extension, std::string_view filter,
                                   const std::string& cookbookPath) {
   FileDialogRequest request;
   request.title = title;
   request.folder = folder;
-  request.filter = filterText + " (*." + extension + ")|*." + extension;
+  request.filter = filter;
   request.defaultExtension = extension;
   request.presetName = "*." + extension;
   request.save = true;
@@ -55,7 +56,7 @@ void RemoveCutShortFile(const std::string& path) {
 bool PrintEngine::OpenPrintFile(const std::string& cookbookPath) {
   const FileDialogResult chosen =
       ChooseOutputFile(ui_, "Specify File for Print", StartFolder(lastPrintFile_, cookbookPath),
-                       "txt", "text file", cookbookPath);
+                       "txt", kPrintFileFilter, cookbookPath);
   if (chosen.cancelled) return false;
   return OpenPrintFileAt(chosen.name);
 }
@@ -103,7 +104,7 @@ bool PrintEngine::ChoosePdfFile(const std::string& cookbookPath) {
   if (printer_ == nullptr) return false;
   const FileDialogResult chosen =
       ChooseOutputFile(ui_, "Specify PDF File for Print", StartFolder(lastPdfFile_, cookbookPath),
-                       "pdf", "PDF file", cookbookPath);
+                       "pdf", kPdfFileFilter, cookbookPath);
   if (chosen.cancelled) return false;
   lastPdfFile_ = chosen.name;
   printer_->SetPdfFile(chosen.name);

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "app/file_filters.h"
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -22,8 +23,6 @@
 
 namespace mj {
 namespace {
-
-constexpr const char* kCookbookFilter = "MJT cookbooks (*.qkf)|*.qkf";
 
 // A path inside the folder where new cookbooks are proposed: the open
 // cookbook's folder, or the user folder when that folder is gone.

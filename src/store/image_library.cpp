@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "app/file_filters.h"
 #include "base/cp1252.h"
 #include "base/file_error.h"
 #include "base/fixed_record_file.h"
@@ -340,9 +341,7 @@ std::optional<std::string> BrowseForPicture(Ui& ui, const std::string& folder) {
   FileDialogRequest request;
   request.title = "Select an Image for This Recipe";
   request.folder = folder;
-  request.filter =
-      "Images (*.jpg;*.png;*.gif;*.ico;*.bmp;*.wmf;*.emf;*.rle)|"
-      "*.jpg;*.png;*.gif;*.ico;*.bmp;*.wmf;*.emf;*.rle";
+  request.filter = kPictureFilter;
   request.mustExist = true;
   const FileDialogResult answer = ui.ChooseFile(request);
   if (answer.cancelled) return std::nullopt;

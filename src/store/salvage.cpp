@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "app/file_filters.h"
 #include "base/file_error.h"
 #include "base/fixed_record_file.h"
 #include "base/mapped_file.h"
@@ -320,7 +321,7 @@ void SalvageCommand(Context& ctx) {
   FileDialogRequest request;
   request.title = "Select Cookbook to Salvage";
   request.folder = DirOnly(open);
-  request.filter = "MJT cookbooks (*.qkf)|*.qkf";
+  request.filter = kCookbookFilter;
   request.defaultExtension = "qkf";
   request.presetName = open.empty() ? "*.qkf" : FileNameOnly(open);
   request.mustExist = true;

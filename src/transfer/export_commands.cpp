@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "app/file_filters.h"
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -51,7 +52,7 @@ std::optional<std::string> ChooseTargetCookbook(Context& ctx, const std::string&
   FileDialogRequest request;
   request.title = "Select MJT Cookbook to " + word + " To";
   request.folder = StartFolder(state);
-  request.filter = "MJT cookbooks (*.qkf)|*.qkf";
+  request.filter = kCookbookFilter;
   request.defaultExtension = "qkf";
   request.save = true;
   const FileDialogResult answer = ctx.ui.ChooseFile(request);
@@ -144,7 +145,7 @@ std::optional<TransferJob> ConvertQK2MMF(Context& ctx, std::string_view toType, 
   try {
     FileDialogRequest request;
     request.title = std::string("Provide ") + (mm ? "MM" : "a") + " File Name For Exported Recipes";
-    request.filter = mm ? "Meal Master files (*.mmf)|*.mmf" : "Generic files (*.txt)|*.txt";
+    request.filter = mm ? kMealMasterExportFilter : kGenericExportFilter;
     request.defaultExtension = mm ? "mmf" : "txt";
     request.presetName = mm ? "*.mmf" : "*.txt";
     request.save = true;

@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "app/dialogs.h"
+#include "app/file_filters.h"
 #include "base/cp1252.h"
 #include "base/file_error.h"
 #include "base/paths.h"
@@ -21,12 +22,6 @@
 
 namespace mj {
 namespace {
-
-constexpr std::string_view kImportFilter =
-    "Recipes (*.qkf;*.mmf;*.txt;*.mxp)|*.qkf;*.mmf;*.txt;*.mxp|MJT (*.qkf)|*.qkf|Meal-Master "
-    "(*.mmf;*.txt;*.)|*.mmf;*.txt;*.|Mastercook (*.mxp)|*.mxp|Generic (*.txt)|*.txt|All bad "
-    "imports (*.e*)|*.e*|Bad mixed format (*.emx)|*.emx|Bad MM (*.emm)|*.emm|Bad MC "
-    "(*.emc)|*.emc|Bad generic (*.egn)|*.egn|All files (*.*)|*.*";
 
 // A recipe file shows its first start line early; a file of anything else
 // may be of any size and is not read through to say so.

@@ -7,13 +7,16 @@
 
 #include "app/app_state.h"
 #include "ui/qt_text.h"
+#include "ui/wrapping_label.h"
 
 namespace {
 
+// A description line reads well at this width or more.
+constexpr int kNarrowestChars = 50;
+
 QLabel* AddLabel(QVBoxLayout* layout, const QString& name, const QString& text) {
-  auto* label = new QLabel(text);
+  auto* label = new mj::WrappingLabel(text, kNarrowestChars);
   label->setObjectName(name);
-  label->setWordWrap(true);
   layout->addWidget(label);
   return label;
 }
@@ -42,5 +45,4 @@ frmAbout::frmAbout(const mj::Folders& folders, QWidget* parent) : QDialog(parent
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
-  setMinimumWidth(420);
 }

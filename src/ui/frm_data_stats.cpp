@@ -11,11 +11,14 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "ui/qt_text.h"
+#include "ui/wrapping_label.h"
 
 namespace mj {
 namespace {
 
 constexpr const char* kWindowName = "frmDataStats";
+// A tip reads well at this width or more.
+constexpr int kTipChars = 36;
 
 TipCycle ReadTipCycle(const Context& ctx) {
   std::vector<std::string> tips = ReadTips(ctx.state.folders.InProgram("tips.def"));
@@ -62,14 +65,14 @@ frmDataStats::frmDataStats(Context& ctx, QWidget* parent)
 
   auto* fraTip = new QGroupBox("Did you know?", this);
   fraTip->setObjectName("fraTip");
-  lblTip_ = new QLabel(fraTip);
+  lblTip_ = new WrappingLabel(QString(), kTipChars, fraTip);
   lblTip_->setObjectName("lblTip");
-  lblTip_->setWordWrap(true);
-  lblTip_->setMinimumWidth(260);
   auto* cmdPrevious = new QPushButton("<", fraTip);
   cmdPrevious->setObjectName("cmdPrevious");
+  cmdPrevious->setToolTip("Previous tip");
   auto* cmdNext = new QPushButton(">", fraTip);
   cmdNext->setObjectName("cmdNext");
+  cmdNext->setToolTip("Next tip");
   auto* steps = new QHBoxLayout;
   steps->addStretch();
   steps->addWidget(cmdPrevious);

@@ -18,6 +18,7 @@
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/recipe_list_panel.h"
+#include "ui/wrapping_label.h"
 
 namespace mj {
 namespace {
@@ -40,10 +41,9 @@ frmEditAsText::frmEditAsText(Context& ctx, const std::vector<std::string>& lines
       entries_(EntriesOfSelectedLines(ctx.state, lines)) {
   setWindowTitle("Edit as Text");
 
-  auto* lblPrompt = new QLabel(FromCore(EditAsTextPrompt(static_cast<int>(lines.size()))), this);
+  auto* lblPrompt = new WrappingLabel(FromCore(EditAsTextPrompt(static_cast<int>(lines.size()))),
+                                      kPromptWidthChars, this);
   lblPrompt->setObjectName("lblPrompt");
-  lblPrompt->setWordWrap(true);
-  lblPrompt->setMinimumWidth(lblPrompt->fontMetrics().averageCharWidth() * kPromptWidthChars);
   QPushButton* cmdMealMaster = AddButton(this, "cmdMealMaster", "&Meal-Master");
   QPushButton* cmdGeneric = AddButton(this, "cmdGeneric", "MJT &Generic");
   QPushButton* cmdBlank = AddButton(this, "cmdBlank", "&Blank");

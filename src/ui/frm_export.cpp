@@ -13,11 +13,14 @@
 #include "transfer/export_commands.h"
 #include "ui/child_window.h"
 #include "ui/named_button.h"
+#include "ui/wrapping_label.h"
 
 namespace mj {
 namespace {
 
 constexpr const char* kWindowName = "frmExport";
+// The explanation reads well at this width or more.
+constexpr int kExplainChars = 40;
 
 }  // namespace
 
@@ -40,12 +43,11 @@ frmExport::frmExport(Context& ctx, QWidget* parent)
   chkNoLineBreaks_ = new QCheckBox("no line breaks", this);
   chkNoLineBreaks_->setObjectName("chkNoLineBreaks");
   chkNoLineBreaks_->setToolTip("omit line breaks for optimal use with word processor");
-  auto* lblExplain = new QLabel(
+  auto* lblExplain = new WrappingLabel(
       "When you press 'Export', you will be prompted for a target filename.  You will be able to "
       "select which recipes to export.",
-      this);
+      kExplainChars, this);
   lblExplain->setObjectName("lblExplain");
-  lblExplain->setWordWrap(true);
   auto* cmdExport = AddButton(this, "cmdExport", "&Export...");
   auto* cmdCancel = AddButton(this, "cmdCancel", "&Cancel");
 

@@ -91,6 +91,9 @@ frmFileMerge::frmFileMerge(Context& ctx, TransferJob job, QWidget* parent)
   auto* cmdAdd = AddButton(this, "cmdAdd", "<");
   auto* cmdAddAll = AddButton(this, "cmdAddAll", "<<");
   auto* cmdAddGroup = AddButton(this, "cmdAddGroup", "<<<");
+  cmdAdd->setToolTip("Add the selected recipes to the list");
+  cmdAddAll->setToolTip("Add every recipe listed to the list");
+  cmdAddGroup->setToolTip("Take the whole chosen group of recipes");
   lstFileMergeInto_ = new QListWidget(this);
   lstFileMergeInto_->setObjectName("lstFileMergeInto");
   lstFileMergeInto_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -13,6 +13,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "app/file_filters.h"
 #include "app/startup.h"
 #include "app/unsaved_changes.h"
 #include "base/cp1252.h"
@@ -41,7 +42,7 @@ struct PathOption {
   const char* key;
   const char* title;
   const char* extension;
-  const char* filter;
+  std::string_view filter;
   // Where the "was not found" message places the button, and whether it
   // quotes the error number.
   const char* where;
@@ -53,16 +54,12 @@ namespace {
 constexpr const char* kWindowName = "frmOptions";
 constexpr int kPathButtonWidth = 170;
 
-// Programs on this platform carry no ".exe", so the program choosers list
-// every file and add no extension to the chosen name.
-constexpr const char* kProgramFilter = "Programs (*)|*";
-
 const PathOption kStartupCookbook = {"cmdStartupCookbook",
                                      "Startup Coo&kbook...",
                                      "StartCookBook",
                                      "Specify Startup Cookbook",
                                      "qkf",
-                                     "MJT cookbooks (*.qkf)|*.qkf",
+                                     kCookbookFilter,
                                      "Cookbooks tab... Startup Cookbook..  ",
                                      false};
 const PathOption kStartupPriceList = {"cmdStartupPriceList",
@@ -70,7 +67,7 @@ const PathOption kStartupPriceList = {"cmdStartupPriceList",
                                       "DefPriceList",
                                       "Specify Startup Price List",
                                       "pls",
-                                      "Price lists (price.lst; *.pls; )|price.lst; *.pls",
+                                      kStartupPriceListFilter,
                                       "Shopping tab... Startup Price List...  ",
                                       true};
 const PathOption kWebBrowser = {"cmdWebBrowser",

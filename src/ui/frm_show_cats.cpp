@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/text.h"
 #include "find/categories.h"
 #include "find/category_assign.h"
+#include "find/category_order.h"
 #include "platform/ui.h"
 #include "ui/child_window.h"
 #include "ui/qt_text.h"
@@ -29,6 +32,8 @@ frmShowCats::frmShowCats(Context& ctx, Save save, QWidget* parent)
   lblRecipe_->setObjectName("lblRecipe");
   lstCategories_ = new QListWidget(this);
   lstCategories_->setObjectName("lstCategories");
+  // The list asks for the room of all its rows; it grows with the window.
+  lstCategories_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   auto* cmdSave = new QPushButton("&Save", this);
   cmdSave->setObjectName("cmdSave");
   cmdCancel_ = new QPushButton("&Cancel", this);
@@ -46,6 +51,14 @@ frmShowCats::frmShowCats(Context& ctx, Save save, QWidget* parent)
   connect(lstCategories_, &QListWidget::itemChanged, this, [this] { changed_ = true; });
   connect(cmdSave, &QPushButton::clicked, this, &frmShowCats::save);
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
+}
+
+QSize frmShowCats::sizeHint() const {
+  // Every category at once where the screen has the room.
+  QSize hint = QWidget::sizeHint();
+  const int roomOnScreen = screen()->availableGeometry().height() * 2 / 3;
+  hint.setHeight(std::max(std::min(hint.height(), roomOnScreen), minimumSizeHint().height()));
+  return hint;
 }
 
 void frmShowCats::showRecipe(int J) {
@@ -74,10 +87,13 @@ void frmShowCats::showTicks(const QString& name, const std::vector<bool>& ticks)
   lblRecipe_->setText(name);
   const QSignalBlocker quiet(lstCategories_);
   lstCategories_->clear();
-  for (std::size_t k = 0; k < book.categoryNames.size(); ++k) {
-    auto* item = new QListWidgetItem(FromCore(book.categoryNames[k]), lstCategories_);
+  // Shown by name; each item knows the number the files give its category.
+  for (const int k : CategoryDisplayOrder(book.categoryNames)) {
+    const std::size_t at = static_cast<std::size_t>(k - 1);
+    auto* item = new QListWidgetItem(FromCore(book.categoryNames[at]), lstCategories_);
+    item->setData(Qt::UserRole, k);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(k < ticks.size() && ticks[k] ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(at < ticks.size() && ticks[at] ? Qt::Checked : Qt::Unchecked);
   }
   changed_ = false;
 }
@@ -90,9 +106,13 @@ void frmShowCats::closeEvent(QCloseEvent* event) {
 void frmShowCats::save() {
   CookbookState& book = ctx_.state.cookbook;
   if ((recipe_ == 0 && !newRecipe_) || book.paths.qkf != cookbook_) return;
-  std::vector<bool> ticks;
-  for (int row = 0; row < lstCategories_->count(); ++row)
-    ticks.push_back(lstCategories_->item(row)->checkState() == Qt::Checked);
+  std::vector<bool> ticks(book.categoryNames.size(), false);
+  for (int row = 0; row < lstCategories_->count(); ++row) {
+    const QListWidgetItem* item = lstCategories_->item(row);
+    const int k = item->data(Qt::UserRole).toInt();
+    if (k >= 1 && k <= static_cast<int>(ticks.size()))
+      ticks[static_cast<std::size_t>(k - 1)] = item->checkState() == Qt::Checked;
+  }
   if (newRecipe_) {
     changed_ = false;
     cmdCancel_->setText("&Close");

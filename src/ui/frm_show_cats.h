@@ -33,6 +33,7 @@ class frmShowCats : public QWidget, private OpenWindowMark {
   // which is not in the cookbook yet: "&Save" hands the flags back.
   void showNewRecipe(const std::string& name, const std::string& flags);
   int recipe() const { return recipe_; }
+  QSize sizeHint() const override;
 
  signals:
   void categoriesSaved();

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace mj {
 namespace {
@@ -13,24 +14,37 @@ QList<QMdiSubWindow*> Windows(const QMdiArea* area, bool minimised) {
   return windows;
 }
 
+// A tile never squeezes a window below the size its layout needs to show
+// every caption whole.
+QSize SmallestSize(const QMdiSubWindow* window) {
+  return window->minimumSizeHint().expandedTo(window->minimumSize());
+}
+
 }  // namespace
 
 void TileSubWindows(QMdiArea* area, Qt::Orientation orientation) {
   const QList<QMdiSubWindow*> windows = Windows(area, false);
   if (windows.isEmpty()) return;
+  // Windows kept at their smallest may reach past the area's edge.
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   const QRect space = area->viewport()->rect();
   const int count = static_cast<int>(windows.size());
+  int reached = 0;  // where the previous tile ended
   for (int i = 0; i < count; ++i) {
     QMdiSubWindow* window = windows[i];
     if (window->isMaximized()) window->showNormal();
+    const QSize smallest = SmallestSize(window);
     if (orientation == Qt::Horizontal) {
-      const int top = space.height() * i / count;
-      const int bottom = space.height() * (i + 1) / count;
-      window->setGeometry(0, top, space.width(), bottom - top);
+      const int share = space.height() * (i + 1) / count - space.height() * i / count;
+      const int height = std::max(share, smallest.height());
+      window->setGeometry(0, reached, std::max(space.width(), smallest.width()), height);
+      reached += height;
     } else {
-      const int left = space.width() * i / count;
-      const int right = space.width() * (i + 1) / count;
-      window->setGeometry(left, 0, right - left, space.height());
+      const int share = space.width() * (i + 1) / count - space.width() * i / count;
+      const int width = std::max(share, smallest.width());
+      window->setGeometry(reached, 0, width, std::max(space.height(), smallest.height()));
+      reached += width;
     }
   }
 }

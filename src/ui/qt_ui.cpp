@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "base/text.h"
@@ -126,6 +127,17 @@ bool IsPresetName(const std::string& preset) {
   return !preset.empty() && preset.find_first_of("*?") == std::string::npos;
 }
 
+// Qt takes the patterns apart at single blanks: the ";" between them, and
+// any blanks beside it ("price.lst; *.pls"), become one blank. "*.*" stands
+// for every file, also those whose name has no dot.
+QString QtPatterns(const QString& patterns) {
+  QStringList each =
+      patterns.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+  for (QString& pattern : each)
+    if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+  return each.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 QStringList QtNameFilters(const std::string& filter) {
@@ -133,8 +145,7 @@ QStringList QtNameFilters(const std::string& filter) {
   const std::vector<std::string> parts = Split(filter, '|');
   for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
     const QString description = FromCore(Trim(parts[i]));
-    const QString patterns =
-        FromCore(Trim(parts[i + 1])).replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString patterns = QtPatterns(FromCore(parts[i + 1]));
     // Descriptions often name their patterns already ("Recipes (*.qkf;*.mmf)"),
     // in the ";" form Qt would take for one pattern: the patterns of the
     // filter take their place.

@@ -12,6 +12,7 @@
 
 #include "base/text.h"
 #include "find/categories.h"
+#include "find/category_order.h"
 #include "store/limits.h"
 #include "ui/qt_text.h"
 
@@ -71,11 +72,14 @@ RecipeRangeChooser::RecipeRangeChooser(QWidget* parent) : QWidget(parent) {
 
 void RecipeRangeChooser::setCategories(const std::vector<std::string>& names) {
   const std::string shown = category();
-  names_ = names;
+  names_ = CategoryNamesInDisplayOrder(names);
   cboCategory_->clear();
   for (const std::string& name : names_) cboCategory_->addItem(FromCore(name));
-  const int kept = FindCategory(names_, shown);
-  cboCategory_->setCurrentIndex(kept > 0 ? kept - 1 : (names_.empty() ? -1 : 0));
+  // The category shown before stays; else the cookbook's first category,
+  // wherever its name sorts.
+  int kept = FindCategory(names_, shown);
+  if (kept == 0 && !names.empty()) kept = FindCategory(names_, names.front());
+  cboCategory_->setCurrentIndex(kept - 1);
   optCategory_->setEnabled(!names_.empty());
   cboCategory_->setEnabled(!names_.empty());
   if (names_.empty() && optCategory_->isChecked()) optAll_->setChecked(true);
@@ -135,6 +139,8 @@ RecipeLineList::RecipeLineList(const RecipeListNames& names, QWidget* parent) : 
   cmdPageBack_->setObjectName(names.back);
   cmdPageForward_ = new QPushButton("+", this);
   cmdPageForward_->setObjectName(names.forward);
+  cmdPageBack_->setToolTip("Show the previous 1000 recipes");
+  cmdPageForward_->setToolTip("Show the next 1000 recipes");
   for (QPushButton* step : {cmdPageBack_, cmdPageForward_}) {
     step->setFixedWidth(step->fontMetrics().averageCharWidth() * 4);
     step->setAutoDefault(false);

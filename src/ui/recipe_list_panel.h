@@ -31,7 +31,8 @@ class RecipeRangeChooser : public QWidget {
  public:
   explicit RecipeRangeChooser(QWidget* parent = nullptr);
 
-  // Fills the drop-down; the category option is disabled without categories.
+  // Fills the drop-down in name order; the category option is disabled
+  // without categories.
   void setCategories(const std::vector<std::string>& names);
   // Shows a range as chosen without reporting it. A category range names
   // its category; one that is not in the drop-down shows all recipes.
@@ -48,7 +49,7 @@ class RecipeRangeChooser : public QWidget {
   void chooseOption(ListRange range);
   QRadioButton* option(ListRange range) const;
 
-  std::vector<std::string> names_;
+  std::vector<std::string> names_;  // as the drop-down shows them
   QRadioButton* optAll_;
   QRadioButton* optUnassigned_;
   QRadioButton* optCategory_;

@@ -490,7 +490,7 @@ void TestFrmEditDish::categoriesOfANewRecipeGoWithItsSave() {
   QVERIFY(categories != nullptr);
   auto* list = Control<QListWidget>(categories, "lstCategories");
   QCOMPARE(list->count(), 3);
-  list->item(2)->setCheckState(Qt::Checked);  // cakes
+  list->findItems("cakes", Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
   Control<QPushButton>(categories, "cmdSave")->click();
   Click("cmdSave");
   QVERIFY(Messages().empty());

@@ -178,8 +178,8 @@ void TestFrmEditDishSelect::ranges() {
 void TestFrmEditDishSelect::lastCategoryOpensTheNextWindow() {
   Open(6);
   auto* cbo = Control<QComboBox>("cboCategory");
-  cbo->setCurrentIndex(1);
-  emit cbo->activated(1);
+  cbo->setCurrentIndex(cbo->findText("breads"));
+  emit cbo->activated(cbo->currentIndex());
   window_ = std::make_unique<frmEditDishSelect>(book_->ctx);
   QVERIFY(Control<QRadioButton>("optCategory")->isChecked());
   QCOMPARE(Control<QComboBox>("cboCategory")->currentText(), QString("breads"));
@@ -351,7 +351,7 @@ void TestFrmEditDishSelect::categoriesWindowFollowsTheClickedRecipe() {
                     List()->visualItemRect(List()->item(0)).center());
   QCOMPARE(cats->recipe(), 4);
   auto* categories = cats->findChild<QListWidget*>("lstCategories");
-  categories->item(2)->setCheckState(Qt::Checked);
+  categories->findItems("cakes", Qt::MatchExactly).value(0)->setCheckState(Qt::Checked);
   cats->findChild<QPushButton*>("cmdSave")->click();
   QCOMPARE(test::ListedNumbers(List()), QList<int>({5, 6}));
   QCOMPARE(book_->CdxFlags(4), std::string("001"));

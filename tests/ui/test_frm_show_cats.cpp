@@ -36,16 +36,20 @@ class TestFrmShowCats : public QObject {
     return *window_;
   }
   QListWidget* Categories() { return window_->findChild<QListWidget*>("lstCategories"); }
+  QListWidgetItem* Category(const char* name) {
+    return Categories()->findItems(name, Qt::MatchExactly).value(0);
+  }
+  // The ticks of soups, breads and cakes, the cookbook's order.
   QString Ticks() {
     QString ticks;
-    for (int row = 0; row < Categories()->count(); ++row)
-      ticks += Categories()->item(row)->checkState() == Qt::Checked ? '1' : '0';
+    for (const char* name : {"soups", "breads", "cakes"})
+      ticks += Category(name)->checkState() == Qt::Checked ? '1' : '0';
     return ticks;
   }
   // Soups off, cakes on.
   void ChangeTicks() {
-    Categories()->item(0)->setCheckState(Qt::Unchecked);
-    Categories()->item(2)->setCheckState(Qt::Checked);
+    Category("soups")->setCheckState(Qt::Unchecked);
+    Category("cakes")->setCheckState(Qt::Checked);
   }
   void Click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
 
@@ -67,7 +71,7 @@ void TestFrmShowCats::ticksShowTheRecipesCategories() {
   QVERIFY(book_->state.IsOpen("frmShowCats"));
   QCOMPARE(window_->findChild<QLabel*>("lblRecipe")->text(), QString("Recipe 2"));
   QCOMPARE(Categories()->count(), 3);
-  QCOMPARE(Categories()->item(1)->text(), QString("breads"));
+  QCOMPARE(Categories()->item(0)->text(), QString("breads"));  // by name
   QCOMPARE(Ticks(), QString("110"));
   window_->showRecipe(4);
   QCOMPARE(Ticks(), QString("000"));

@@ -3,6 +3,7 @@
 // hands back).
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QHash>
 #include <QListView>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "app/dialogs.h"
+#include "app/file_filters.h"
 #include "ui/qt_ui.h"
 
 namespace {
@@ -48,6 +50,45 @@ void ReadBoxAndPressEnter(ShownBox& shown) {
              box->standardButton(box->defaultButton())};
     QTest::keyClick(box, Qt::Key_Return);
   });
+}
+
+// One file of each kind the program's filters name, sorted; "readme" has no
+// extension and "other.lst" is a list that is no price list.
+constexpr char kEveryKind[] =
+    "a.bmp a.emf a.gif a.ico a.jpg a.mnu a.pdf a.pls a.png a.rle a.shp a.wmf bad.egn bad.emc "
+    "bad.emm bad.emx book.qkf export.mxp notes.txt other.lst price.lst readme sample.mmf";
+
+// Per filter of the program, what each of its entries lists of kEveryKind.
+QHash<QByteArray, QStringList> ExpectedListings() {
+  const QString all = QString::fromLatin1(kEveryKind);
+  const QString priceLists = QStringLiteral("a.pls price.lst");
+  const auto key = [](std::string_view filter) {
+    return QByteArray(filter.data(), static_cast<qsizetype>(filter.size()));
+  };
+  return {
+      {key(mj::kCookbookFilter), {"book.qkf"}},
+      // A Meal-Master file without extension ("*.") is not listed: Qt's
+      // patterns cannot name a file without a dot.
+      {key(mj::kImportFilter),
+       {"book.qkf export.mxp notes.txt sample.mmf", "book.qkf", "notes.txt sample.mmf",
+        "export.mxp", "notes.txt", "a.emf bad.egn bad.emc bad.emm bad.emx", "bad.emx", "bad.emm",
+        "bad.emc", "bad.egn", all}},
+      {key(mj::kPictureFilter), {"a.bmp a.emf a.gif a.ico a.jpg a.png a.rle a.wmf"}},
+      {key(mj::kKeywordFileFilter), {"notes.txt", all}},
+      {key(mj::kMealMasterExportFilter), {"sample.mmf"}},
+      {key(mj::kGenericExportFilter), {"notes.txt"}},
+      {key(mj::kPrintFileFilter), {"notes.txt"}},
+      {key(mj::kPdfFileFilter), {"a.pdf"}},
+      {key(mj::kProgramFilter), {all}},
+      {key(mj::kStartupPriceListFilter), {priceLists}},
+      {key(mj::kShoppingListFilter), {"a.shp"}},
+      {key(mj::kShoppingListDeleteFilter), {"a.shp"}},
+      {key(mj::kMenuFilter), {"a.mnu"}},
+      {key(mj::kPriceListSaveFilter), {priceLists}},
+      {key(mj::kPriceListOpenFilter), {priceLists}},
+      {key(mj::kPriceListDeleteFilter), {"a.pls"}},
+      {key(mj::kPriceTextFilter), {"notes.txt", all}},
+  };
 }
 
 }  // namespace
@@ -125,8 +166,12 @@ class TestQtUi : public QObject {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("pattern in the description")
         << QByteArray("MJT cookbooks (*.qkf)|*.qkf") << QStringList{"MJT cookbooks (*.qkf)"};
+    // "*.*" is every file, also one without a dot.
     QTest::newRow("bare description") << QByteArray("Text files|*.txt|All files|*.*")
-                                      << QStringList{"Text files (*.txt)", "All files (*.*)"};
+                                      << QStringList{"Text files (*.txt)", "All files (*)"};
+    QTest::newRow("blanks beside the semicolons")
+        << QByteArray("Price lists (price.lst; *.pls; )|price.lst; *.pls")
+        << QStringList{"Price lists (price.lst *.pls)"};
     QTest::newRow("several patterns")
         << QByteArray("Recipe files|*.mmf;*.txt") << QStringList{"Recipe files (*.mmf *.txt)"};
     // Qt splits patterns at blanks: a ";" in the parentheses would hide every
@@ -147,31 +192,25 @@ class TestQtUi : public QObject {
     QCOMPARE(mj::QtNameFilters(filter.toStdString()), expected);
   }
 
-  // What a user sees: the dialog, on a folder holding a file of each kind,
-  // lists under each filter the files that filter names.
+  // What a user sees: every filter of the program, in a dialog on a folder
+  // holding a file of each kind any filter names, lists under each of its
+  // entries exactly the files that entry names.
   void eachFilterListsItsFiles_data() {
     QTest::addColumn<QByteArray>("filter");
-    QTest::addColumn<QStringList>("listed");  // per filter, the files it shows
-    QTest::newRow("cookbooks") << QByteArray("MJT cookbooks (*.qkf)|*.qkf")
-                               << QStringList{"book.qkf"};
-    QTest::newRow("recipes to import")
-        << QByteArray("Recipes (*.qkf;*.mmf;*.txt;*.mxp)|*.qkf;*.mmf;*.txt;*.mxp")
-        << QStringList{"book.qkf export.mxp notes.txt sample.mmf"};
-    QTest::newRow("pictures") << QByteArray(
-                                     "Images (*.jpg;*.png;*.gif;*.ico;*.bmp;*.wmf;*.emf;*.rle)|"
-                                     "*.jpg;*.png;*.gif;*.ico;*.bmp;*.wmf;*.emf;*.rle")
-                              << QStringList{"a.gif a.jpg a.png"};
-    QTest::newRow("text and all files")
-        << QByteArray("Text files (*.txt)|*.txt|All files (*.*)|*")
-        << QStringList{"notes.txt", "a.gif a.jpg a.png book.qkf export.mxp notes.txt sample.mmf"};
+    QTest::addColumn<QStringList>("listed");  // per entry, the files it shows
+    const QHash<QByteArray, QStringList> expected = ExpectedListings();
+    for (const std::string_view filter : mj::kFileFilters) {
+      const QByteArray text(filter.data(), static_cast<qsizetype>(filter.size()));
+      QVERIFY2(expected.contains(text), text.constData());
+      QTest::newRow(text.constData()) << text << expected.value(text);
+    }
   }
   void eachFilterListsItsFiles() {
     QFETCH(QByteArray, filter);
     QFETCH(QStringList, listed);
     QTemporaryDir folder;
-    for (const char* name :
-         {"book.qkf", "sample.mmf", "notes.txt", "export.mxp", "a.jpg", "a.png", "a.gif"}) {
-      QFile file(folder.filePath(QString::fromLatin1(name)));
+    for (const QString& name : QString::fromLatin1(kEveryKind).split(QLatin1Char(' '))) {
+      QFile file(folder.filePath(name));
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
     const QStringList filters = mj::QtNameFilters(filter.toStdString());
