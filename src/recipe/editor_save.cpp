@@ -9,6 +9,7 @@
 #include "recipe/field_limits.h"
 #include "recipe/ingredient_list_line.h"
 #include "recipe/recipe_names.h"
+#include "shop/recipe_price_items.h"
 #include "store/limits.h"
 #include "store/recipe_reader.h"
 #include "store/recipe_tables_io.h"
@@ -128,8 +129,14 @@ bool SaveRecipe(Context& ctx, EditorSession& s, const SaveStatus& status) {
     s.newCategoryFlags.reset();
     s.changed = false;
     if (state.settings.IsYes("AddItems")) {
-      AddNewListItems(recipe.ingredients, state.droplists, state.folders, ctx.ui, ctx.shell,
-                      [&](const std::string& text) { Show(status, text); });
+      const NewListItems added =
+          AddNewListItems(recipe.ingredients, state.droplists, state.folders, ctx.ui, ctx.shell,
+                          [&](const std::string& text) { Show(status, text); });
+      if (added.ingredientsAdded) {
+        Show(status, state.settings.IsYes("EnableCost") ? "Adding new items to price/aisle list..."
+                                                        : "Adding new items to aisle list...");
+        AddRecipeItemsToPriceList(state, recipe.ingredients, ctx.ui);
+      }
       Show(status, "");
     }
     return true;

@@ -23,8 +23,8 @@
 #include "recipe/editor_navigation.h"
 #include "recipe/editor_save.h"
 #include "recipe/ingredient_list_line.h"
-#include "recipe/shopping_append.h"
 #include "recipe/spell_check.h"
+#include "shop/shopping_append.h"
 #include "store/record_layout.h"
 #include "ui/child_window.h"
 #include "ui/droplist_combo.h"
@@ -35,6 +35,7 @@
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/recipe_viewing.h"
+#include "ui/whole_text_on_focus.h"
 
 namespace mj {
 namespace {
@@ -77,69 +78,6 @@ int CharsWide(const QFont& font, std::size_t chars) {
 std::size_t ListLineWidth() {
   return FormIngredientListLine({}).size();
 }
-
-// The line edit that shows the text of an entry box: the box itself, or
-// the edit field of a drop-down box (which takes the focus for it).
-QLineEdit* EditOf(QObject* box) {
-  if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
-  return qobject_cast<QLineEdit*>(box);
-}
-
-// The entry boxes come pre-filled (a new line's quantity "1", a clicked
-// line's fields, an opened recipe's name), so a box that takes the focus
-// has its whole text selected and the first key typed replaces it. A mouse
-// click places the cursor after the focus arrives, so for a click the text
-// is selected when the button goes up, unless the user dragged a selection
-// of their own.
-class WholeTextOnFocus : public QObject {
- public:
-  explicit WholeTextOnFocus(QObject* parent) : QObject(parent) {}
-
-  void watch(QWidget* box) {
-    box->installEventFilter(this);
-    if (QLineEdit* edit = EditOf(box); edit != box) edit->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::FocusIn:
-        focusArrived(watched, static_cast<QFocusEvent*>(event)->reason());
-        break;
-      case QEvent::FocusOut:
-        clickedInto_ = nullptr;
-        break;
-      case QEvent::MouseButtonRelease:
-        if (watched == clickedInto_ && !clickedInto_->hasSelectedText()) clickedInto_->selectAll();
-        clickedInto_ = nullptr;
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  void focusArrived(QObject* box, Qt::FocusReason reason) {
-    QLineEdit* edit = EditOf(box);
-    if (edit == nullptr) return;
-    switch (reason) {
-      case Qt::MouseFocusReason:
-        clickedInto_ = edit;
-        break;
-      // Coming back to the window, or out of a popup, leaves the text as
-      // the user left it.
-      case Qt::ActiveWindowFocusReason:
-      case Qt::PopupFocusReason:
-        break;
-      default:
-        edit->selectAll();
-        break;
-    }
-  }
-
-  QLineEdit* clickedInto_ = nullptr;
-};
 
 }  // namespace
 

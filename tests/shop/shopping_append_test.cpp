@@ -2,7 +2,7 @@
 
 #include "base/text_file.h"
 #include "recipe/ingredient_list_line.h"
-#include "recipe/shopping_append.h"
+#include "shop/shopping_append.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -89,6 +89,39 @@ TEST_F(ShoppingAppendTest, TakesTheFirstThousandSelectedLines) {
   EXPECT_EQ(ui.MessageTexts(),
             std::vector<std::string>{"More than 1000 ingredients (max.) selected.  Continuing..."});
   EXPECT_EQ(ReadTextLines(path).size(), 1000u);
+}
+
+TEST_F(ShoppingAppendTest, PricedItemIsAppendedWithTheBareQuantityOne) {
+  WriteList("\"milk\",\"qt\",\"1\"\r\n");
+  ASSERT_TRUE(AppendPricedItem("editprice", path, "cat food", "can", ui));
+  ASSERT_TRUE(AppendPricedItem("editcoupon", path, "coffee", "lb", ui));
+  EXPECT_EQ(ReadWholeFile(path),
+            "\"milk\",\"qt\",\"1\"\r\n\"cat food\",\"can\",1\r\n\"coffee\",\"lb\",1\r\n");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ShoppingAppendTest, PricedItemRefusals) {
+  const struct {
+    const char* kind;
+    bool listExists;
+    const char* message;
+  } cases[] = {
+      {"editmenu", true, "Warning... Selection illegal - nothing added to shopping list."},
+      {"editprice", false,
+       "MJT doesn't know which shopping list to add the selected item to.  Open a shopping list "
+       "and try it again."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test::TempDir folder;
+    const std::string list = folder.File("week.shp");
+    if (c.listExists) WriteFileAtomic(list, "\"milk\",\"qt\",\"1\"\r\n");
+    test::ScriptedUi scripted;
+    EXPECT_FALSE(AppendPricedItem(c.kind, list, "cat food", "can", scripted));
+    EXPECT_EQ(scripted.MessageTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(test::TempDir::Exists(list), c.listExists);
+    if (c.listExists) EXPECT_EQ(ReadWholeFile(list), "\"milk\",\"qt\",\"1\"\r\n");
+  }
 }
 
 }  // namespace
