@@ -1,4 +1,7 @@
-// Opens the keyword window of automatic categorising from the main window's menus and toolbar.
+// The main window's part in automatic categorising. The keyword window has
+// no menu item or toolbar button of its own: the assignment window opens it
+// ("&Keywords...") beside the "&Go" command that uses the keywords, so there
+// is nothing for the main window to wire.
 #include "ui/category_commands.h"
 #include "ui/frm_qkmdi.h"
 

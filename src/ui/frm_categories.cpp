@@ -1,5 +1,6 @@
 #include "ui/frm_categories.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,12 +11,15 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "find/auto_assign.h"
 #include "find/categories.h"
 #include "find/category_assign.h"
+#include "find/category_order.h"
 #include "find/keyword_search_results.h"
 #include "find/selection.h"
 #include "platform/ui.h"
 #include "ui/child_window.h"
+#include "ui/frm_auto_keys.h"
 #include "ui/frm_keyword_search.h"
 #include "ui/frm_view_recipe.h"
 #include "ui/named_button.h"
@@ -58,6 +62,15 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent)
   cmdMode_ = AddButton(this, "cmdMode", "");
   cmdMode_->setCheckable(true);
   auto* cmdSearch = AddButton(this, "cmdSearch", "&Search...");
+  chkName_ = new QCheckBox("recipe name", this);
+  chkName_->setObjectName("chkName");
+  chkName_->setChecked(true);
+  chkIngred_ = new QCheckBox("ingredients", this);
+  chkIngred_->setObjectName("chkIngred");
+  auto* cmdGo = AddButton(this, "cmdGo", "&Go");
+  cmdGo->setToolTip("Let MJT auto-assign any unassigned recipes to categories.");
+  // The keywords "&Go" uses are edited in their own window.
+  auto* cmdKeywords = AddButton(this, "cmdKeywords", "&Keywords...");
   lblStatus_ = new QLabel(this);
   lblStatus_->setObjectName("lblStatus");
   auto* cmdSave = AddButton(this, "cmdSave", "&Save");
@@ -78,6 +91,9 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent)
   buttons->addWidget(cmdUnassignAll);
   buttons->addWidget(cmdMode_);
   buttons->addWidget(cmdSearch);
+  for (QWidget* autoAssign :
+       std::initializer_list<QWidget*>{cmdGo, chkName_, chkIngred_, cmdKeywords})
+    buttons->addWidget(autoAssign);
   buttons->addStretch();
   buttons->addWidget(lblStatus_);
   buttons->addWidget(cmdSave);
@@ -94,6 +110,8 @@ frmCategories::frmCategories(Context& ctx, QWidget* parent)
   connect(cmdUnassignAll, &QPushButton::clicked, this, &frmCategories::unassignAll);
   connect(cmdMode_, &QPushButton::toggled, this, &frmCategories::setAssignMode);
   connect(cmdSearch, &QPushButton::clicked, this, &frmCategories::openSearch);
+  connect(cmdGo, &QPushButton::clicked, this, &frmCategories::autoAssign);
+  connect(cmdKeywords, &QPushButton::clicked, this, &frmCategories::openKeywords);
   connect(cmdSave, &QPushButton::clicked, this, &frmCategories::save);
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   // In assign mode a click assigns a recipe of the source list, or takes
@@ -147,7 +165,12 @@ void frmCategories::loadCookbook() {
   {
     const QSignalBlocker quiet(lstCategories_);
     lstCategories_->clear();
-    for (const std::string& name : names) lstCategories_->addItem(FromCore(name));
+    // Shown by name; each item knows the number the files give its category.
+    for (const int k : CategoryDisplayOrder(names)) {
+      auto* item =
+          new QListWidgetItem(FromCore(names[static_cast<std::size_t>(k - 1)]), lstCategories_);
+      item->setData(Qt::UserRole, k);
+    }
   }
   cmdAssign_->setEnabled(!names.empty());
   ranges_->setCategories(names);
@@ -157,7 +180,10 @@ void frmCategories::loadCookbook() {
     catRecipes_->clear();
     return;
   }
-  lstCategories_->setCurrentRow(0);
+  // The cookbook's first category, wherever its name sorts.
+  for (int row = 0; row < lstCategories_->count(); ++row)
+    if (lstCategories_->item(row)->data(Qt::UserRole).toInt() == 1)
+      lstCategories_->setCurrentRow(row);
   showCategory();
 }
 
@@ -177,8 +203,9 @@ void frmCategories::showCategory() {
 }
 
 int frmCategories::category() const {
-  const int row = lstCategories_->currentRow();
-  return row >= 0 && row < static_cast<int>(ctx_.state.cookbook.categoryNames.size()) ? row + 1 : 0;
+  const QListWidgetItem* item = lstCategories_->currentItem();
+  const int k = item != nullptr ? item->data(Qt::UserRole).toInt() : 0;
+  return k >= 1 && k <= static_cast<int>(ctx_.state.cookbook.categoryNames.size()) ? k : 0;
 }
 
 void frmCategories::assign(const std::vector<std::string>& lines) {
@@ -240,6 +267,30 @@ void frmCategories::openSearch() {
     emit childWindowRequested(search_);
   }
   search_->setFocus();
+}
+
+void frmCategories::autoAssign() {
+  const AutoAssignRequest request{chkName_->isChecked(), chkIngred_->isChecked()};
+  if (request.names || request.ingredients) {
+    ranges_->select(ListRange::kUnassigned, "");
+    showChosenRange();
+  }
+  const AutoAssignResult result = AutoAssign(ctx_.state, request, ctx_.ui);
+  if (result.assigned == 0 && result.excluded == 0) return;
+  changed_ = true;
+  lblStatus_->setText("Searching...");
+  lblStatus_->repaint();
+  showChosenRange();
+  catRecipes_->refresh();
+  lblStatus_->clear();
+}
+
+void frmCategories::openKeywords() {
+  if (!keywords_) {
+    keywords_ = new frmAutoKeys(ctx_);
+    emit childWindowRequested(keywords_);
+  }
+  keywords_->setFocus();
 }
 
 void frmCategories::quickView(const PagedRecipeList* list) {

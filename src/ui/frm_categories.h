@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+class QCheckBox;
 class QCloseEvent;
 class QLabel;
 class QListWidget;
@@ -17,6 +18,7 @@ namespace mj {
 
 struct Context;
 class PagedRecipeList;
+class frmAutoKeys;
 class frmKeyWordSearch;
 class frmViewRecipe;
 class RecipeRangeChooser;
@@ -51,6 +53,9 @@ class frmCategories : public QWidget, private OpenWindowMark {
   void save();
   void markSaved();
   void openSearch();
+  // "&Go": the unassigned recipes are sorted into categories by keywords.
+  void autoAssign();
+  void openKeywords();
   // Shows the clicked recipe of a list in the QuickView, which steps
   // through that list.
   void quickView(const PagedRecipeList* list);
@@ -68,6 +73,9 @@ class frmCategories : public QWidget, private OpenWindowMark {
   QPushButton* cmdCancel_;
   QLabel* lblStatus_;
   QPointer<frmKeyWordSearch> search_;
+  QPointer<frmAutoKeys> keywords_;
+  QCheckBox* chkName_;
+  QCheckBox* chkIngred_;
   QPointer<frmViewRecipe> quickView_;
   bool assignMode_ = false;
   bool changed_ = false;

@@ -2,6 +2,7 @@
 // assigning, unassigning, saving, leaving with unsaved changes, the two
 // modes, the two display windows and its place in the main window.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "find/auto_keywords.h"
 #include "support/list_cookbook.h"
 #include "support/main_window_session.h"
 #include "support/qt_controls.h"
@@ -44,6 +46,9 @@ class TestFrmCategories : public QObject {
   void eachListHasItsOwnDisplayWindow();
   void anotherCookbookOpened();
   void mainWindowOpensOneAndHoldsCommands();
+  void goAssignsTheUnassignedByKeywords();
+  void goNeedsAKindOfText();
+  void keywordsOpenTheKeywordWindow();
 
  private:
   frmCategories& Open(int count = 6, const test::ListRecipeFn& recipeOf = test::SixRecipes) {
@@ -83,8 +88,8 @@ void TestFrmCategories::opensOnTheFirstCategory() {
   QVERIFY(book_->state.IsOpen("frmCategories"));
   auto* categories = Control<QListWidget>("lstCategories");
   QCOMPARE(categories->count(), 3);
-  QCOMPARE(categories->item(2)->text(), QString("cakes"));
-  QCOMPARE(categories->currentRow(), 0);
+  QCOMPARE(categories->item(1)->text(), QString("cakes"));        // by name
+  QCOMPARE(categories->currentItem()->text(), QString("soups"));  // the cookbook's first
   QCOMPARE(test::ListedNumbers(Category()), QList<int>({1, 2}));
   QCOMPARE(Category()->item(1)->text(), QString("Recipe 2"));
   QCOMPARE(Label("lblCatCount"), QString("2 recipe(s):"));
@@ -127,7 +132,7 @@ void TestFrmCategories::assign() {
 void TestFrmCategories::assignedRecipesLeaveTheUnassignedList() {
   Open();
   Control<QRadioButton>("optUnassigned")->click();
-  Control<QListWidget>("lstCategories")->setCurrentRow(1);
+  Control<QListWidget>("lstCategories")->setCurrentRow(0);  // breads
   QCOMPARE(test::ListedNumbers(Category()), QList<int>({2, 3}));
   Select(Source(), {0, 2});
   Click("cmdAssign");
@@ -266,9 +271,10 @@ void TestFrmCategories::mainWindowOpensOneAndHoldsCommands() {
   test::MainWindowSession session;
   QVERIFY(session.Start());
   const auto open = [&session] { return session.Windows<frmCategories>().size(); };
-  const char* held[] = {"mnuFileNewCook", "mnuFileOpenCook", "mnuRecipesList"};
+  const char* held[] = {"mnuFileNewCook", "mnuFileOpenCook", "mnuRecipesList",
+                        "mnuRecipesCategories"};
 
-  QVERIFY(!session.Item("mnuRecipesCategories")->isEnabled());
+  for (const char* name : held) QVERIFY2(session.Item(name)->isEnabled(), name);
   session.Item("mnuRecipesCategorize")->trigger();
   session.main.runTool("ID_Assign");
   QCOMPARE(open(), 1);
@@ -278,7 +284,57 @@ void TestFrmCategories::mainWindowOpensOneAndHoldsCommands() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCOMPARE(open(), 0);
   for (const char* name : held) QVERIFY2(session.Item(name)->isEnabled(), name);
-  QVERIFY(!session.Item("mnuRecipesCategories")->isEnabled());
+}
+
+// "&Go" with the keywords "recipe 5" for soups and "recipe 6" for cakes:
+// the source list shows the unassigned recipes, the two are assigned in
+// memory and the rest stays unassigned until "&Save".
+void TestFrmCategories::goAssignsTheUnassignedByKeywords() {
+  Open();
+  PutAutoKeys(book_->state.folders.InUser(kAutoKeysFile),
+              {{"soup", "recipe 5"}, {"cake", "recipe 6"}}, book_->ui);
+  window_->resize(900, 500);
+  window_->show();
+  auto* cmdGo = Control<QPushButton>("cmdGo");
+  QCOMPARE(cmdGo->toolTip(), QString("Let MJT auto-assign any unassigned recipes to categories."));
+  QVERIFY(Control<QCheckBox>("chkName")->isChecked());
+  QTest::mouseClick(cmdGo, Qt::LeftButton);
+  QVERIFY(book_->ui.messages.empty());
+  QVERIFY(Control<QRadioButton>("optUnassigned")->isChecked());
+  QCOMPARE(test::ListedNumbers(Source()), QList<int>({4}));
+  QCOMPARE(Label("lblCount"), QString("1 recipe(s):"));
+  QCOMPARE(book_->MemoryFlags(5), std::string("100"));
+  QCOMPARE(book_->MemoryFlags(6), std::string("001"));
+  QCOMPARE(book_->CdxFlags(5), std::string("000"));
+  QCOMPARE(Label("lblStatus"), QString());
+  book_->ui.answers = {Answer::kYes};
+  QTest::mouseClick(Control<QPushButton>("cmdCancel"), Qt::LeftButton);
+  QCOMPARE(book_->ui.questions, std::vector<std::string>{"Save changes?"});
+  QCOMPARE(book_->CdxFlags(6), std::string("001"));
+}
+
+void TestFrmCategories::goNeedsAKindOfText() {
+  Open();
+  window_->show();
+  QTest::mouseClick(Control<QCheckBox>("chkName"), Qt::LeftButton);
+  QVERIFY(!Control<QCheckBox>("chkName")->isChecked());
+  QVERIFY(!Control<QCheckBox>("chkIngred")->isChecked());
+  QTest::mouseClick(Control<QPushButton>("cmdGo"), Qt::LeftButton);
+  QCOMPARE(book_->ui.MessageTexts(),
+           std::vector<std::string>{"You must check at least one box (recipe name, ingredients)."});
+  QVERIFY(Control<QRadioButton>("optAll")->isChecked());
+}
+
+void TestFrmCategories::keywordsOpenTheKeywordWindow() {
+  Open();
+  QWidget* opened = nullptr;
+  connect(window_.get(), &frmCategories::childWindowRequested, this,
+          [&](QWidget* window) { opened = window; });
+  QTest::mouseClick(Control<QPushButton>("cmdKeywords"), Qt::LeftButton);
+  QVERIFY(opened != nullptr);
+  QCOMPARE(opened->windowTitle(), QString("Set Keywords for Auto Assign"));
+  QVERIFY(book_->state.IsOpen("frmAutoKeys"));
+  delete opened;
 }
 
 QTEST_MAIN(TestFrmCategories)
