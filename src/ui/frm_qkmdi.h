@@ -48,6 +48,8 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void setCommand(const QString& itemName, std::function<void()> handler);
   // What a toolbar button runs, by its identifier.
   void runTool(const QString& id);
+  // Disables menu items and their toolbar buttons while the window is open.
+  void holdCommands(QWidget* window, std::initializer_list<const char*> itemNames);
   // A second launch of the program asked for this window.
   void bringToFront();
 
@@ -92,8 +94,6 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void openPrintSetup();
   void openCategories();
   void openExport();
-  // Disables menu items and their toolbar buttons while the window is open.
-  void holdCommands(QWidget* window, std::initializer_list<const char*> itemNames);
   // The counters window, brought forward when it is open already.
   void showDataStats();
   void showDroplistEditor(mj::DroplistKind kind);

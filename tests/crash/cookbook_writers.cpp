@@ -71,6 +71,19 @@ const std::vector<Writer>& Writers() {
        [](const std::string& folder) -> std::vector<std::string> {
          return {"tag", TargetCookbook(folder), "1", "4", "9", "16"};
        }},
+      {"category_rename",
+       [](const std::string& folder) -> std::vector<std::string> {
+         return {"categories", "rename", TargetCookbook(folder), "soups", "chowders"};
+       }},
+      {"category_delete",
+       [](const std::string& folder) -> std::vector<std::string> {
+         return {"categories", "delete", TargetCookbook(folder), "appetizers", "breads"};
+       }},
+      {"category_map",
+       [](const std::string& folder) -> std::vector<std::string> {
+         return {"--yes", "categories", "map",     TargetCookbook(folder),
+                 "soups", "salads",     "desserts"};
+       }},
       {"assign",
        [](const std::string& folder) -> std::vector<std::string> {
          return {"assign", TargetCookbook(folder), "2", "3", "8", "13", "--category", "pies"};
