@@ -2,6 +2,8 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/cp1252.h"
+#include "cli/category_edit_verbs.h"
+#include "cli/maintenance_verbs.h"
 #include "cli/verbs.h"
 #include "find/categories.h"
 #include "find/category_assign.h"
@@ -31,15 +33,23 @@ std::vector<std::string> LinesOf(const Context& ctx, const std::vector<int>& num
   return lines;
 }
 
-int Categories(Context& ctx, const Arguments& args) {
-  if (args.operands.size() != 1) return kExitUsage;
-  if (!Load(ctx, args.operands[0])) return kExitFailed;
+int ListCategories(Context& ctx, const std::string& path) {
+  if (!Load(ctx, path)) return kExitFailed;
   const CookbookState& book = ctx.state.cookbook;
   for (std::size_t k = 0; k < book.categoryNames.size(); ++k) {
     const auto count = CategoryRecipes(book.tables.categoryFlags, static_cast<int>(k) + 1).size();
     PrintLine(std::to_string(k + 1) + "\t" + book.categoryNames[k] + "\t" + std::to_string(count));
   }
   return kExitOk;
+}
+
+// "categories PATH" lists; "categories ACTION PATH NAME..." edits.
+int Categories(Context& ctx, const Arguments& args) {
+  const std::vector<std::string>& operands = args.operands;
+  if (operands.size() == 1) return ListCategories(ctx, operands[0]);
+  if (operands.size() < 2 || !IsCategoryEdit(operands[0])) return kExitUsage;
+  return EditCategories(ctx, operands[0], operands[1],
+                        std::vector<std::string>(operands.begin() + 2, operands.end()));
 }
 
 int Assign(Context& ctx, const Arguments& args) {
@@ -74,6 +84,7 @@ int Tag(Context& ctx, const Arguments& args) {
 }
 
 int Untag(Context& ctx, const Arguments& args) {
+  if (args.Has("--all-in")) return UntagAllIn(ctx, args);
   return ChangeTags(ctx, args, TagAction::kUntag);
 }
 
@@ -82,8 +93,10 @@ int Untag(Context& ctx, const Arguments& args) {
 std::vector<Verb> CategoryVerbs() {
   return {
       {"categories",
-       "categories PATH",
-       "print the number, name and recipe count of every category",
+       "categories PATH | categories add PATH NAME... | categories rename PATH OLD NEW | "
+       "categories delete PATH NAME... | categories map PATH FROM TO...",
+       "print the number, name and recipe count of every category; or add, rename (the "
+       "recipes follow), delete categories, or put the recipes of FROM in the TO categories too",
        {},
        Categories,
        LockMode::kShared},
@@ -93,7 +106,11 @@ std::vector<Verb> CategoryVerbs() {
        {"--category"},
        Assign},
       {"tag", "tag PATH N...", "tag recipes by number", {}, Tag},
-      {"untag", "untag PATH N...", "untag recipes by number", {}, Untag},
+      {"untag",
+       "untag PATH N... | untag --all-in DIR",
+       "untag recipes by number, or every recipe of every cookbook in a folder",
+       {"--all-in"},
+       Untag},
   };
 }
 

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "base/text.h"
+#include "cli/maintenance_verbs.h"
 #include "cli/verbs.h"
 #include "find/recipe_list.h"
 #include "platform/ui.h"
@@ -146,6 +147,7 @@ int Delete(Context& ctx, const Arguments& args) {
 }
 
 int Defrag(Context& ctx, const Arguments& args) {
+  if (args.Has("--all-in")) return DefragAllIn(ctx, args);
   if (args.operands.size() != 1) return kExitUsage;
   if (!Load(ctx, args.operands[0])) return kExitFailed;
   const auto sizes = DefragCookbook(ctx, false, DefragMode::kQuiet);
@@ -171,9 +173,9 @@ std::vector<Verb> RecipeVerbs() {
       {"show", "show PATH N", "print recipe N as text", {}, ShowRecipe, LockMode::kShared},
       {"delete", "delete PATH N...", "delete recipes by number", {}, Delete},
       {"defrag",
-       "defrag PATH",
-       "compact a cookbook, removing the space of deleted recipes",
-       {},
+       "defrag PATH | defrag --all-in DIR",
+       "compact a cookbook, or every cookbook in a folder, removing the space of deleted recipes",
+       {"--all-in"},
        Defrag},
   };
 }

@@ -86,20 +86,26 @@ std::optional<std::string> ProposeCookbookName(const std::string& folder, Ui& ui
   return WithoutCookbookExtension(FileNameOnly(*path));
 }
 
-std::optional<std::string> CreateBrowsedCookbook(Context& ctx, const std::string& folder,
-                                                 const std::string& name, const std::string& note) {
+std::optional<std::string> ShortCookbookName(const std::string& name, Ui& ui) {
   // The typed ".qkf" goes before the check, so that ".qkf" alone counts as blank.
   std::string stem = WithoutCookbookExtension(name);
-  if (!CheckCookbookName(NameMode::kShort, stem, ctx.ui)) return std::nullopt;
+  if (!CheckCookbookName(NameMode::kShort, stem, ui)) return std::nullopt;
   if (CharacterCount(stem) > kShortNameLength) {
-    ctx.ui.Message("The filename you entered will be truncated to eight characters." +
-                   std::string(kBreak) +
-                   "If you want to use long file names for cookbooks, you must" + std::string(kCr) +
-                   "uncheck the 'annotation' option in Tools... Options... Cookbooks tab");
+    ui.Message("The filename you entered will be truncated to eight characters." +
+               std::string(kBreak) + "If you want to use long file names for cookbooks, you must" +
+               std::string(kCr) +
+               "uncheck the 'annotation' option in Tools... Options... Cookbooks tab");
     stem = FirstCharacters(stem, kShortNameLength);
   }
+  return stem;
+}
+
+std::optional<std::string> CreateBrowsedCookbook(Context& ctx, const std::string& folder,
+                                                 const std::string& name, const std::string& note) {
+  const std::optional<std::string> stem = ShortCookbookName(name, ctx.ui);
+  if (!stem) return std::nullopt;
   // CreateCookbook refuses a name already in use with its own message.
-  const std::string path = JoinPath(folder, stem + ".qkf");
+  const std::string path = JoinPath(folder, *stem + ".qkf");
   if (!CreateCookbook(ctx, path, Show::kShow, note)) return std::nullopt;
   return path;
 }

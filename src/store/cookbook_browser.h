@@ -37,6 +37,11 @@ std::string CookbookBrowserFolder(const AppState& state);
 // nullopt after the message when every name is taken.
 std::optional<std::string> ProposeCookbookName(const std::string& folder, Ui& ui);
 
+// A short (annotation-mode) cookbook name as typed: checked, a typed ".qkf"
+// dropped and a longer name cut to eight characters after saying so.
+// nullopt after the message.
+std::optional<std::string> ShortCookbookName(const std::string& name, Ui& ui);
+
 // The "newCB" OK: checks the short name, drops a typed ".qkf", cuts a longer
 // name to eight characters after saying so, and creates and opens the
 // cookbook with the note. Gives its path; nullopt after the message.

@@ -11,7 +11,9 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "platform/clock.h"
+#include "platform/ui.h"
 #include "store/cookbook_file.h"
+#include "store/cookbook_maintenance_commands.h"
 #include "store/record_layout.h"
 #include "ui/child_window.h"
 #include "ui/qt_text.h"
@@ -20,6 +22,23 @@ namespace mj {
 namespace {
 constexpr const char* kWindowName = "frmCookbookBrowser";
 constexpr int kListWidth = 480;
+
+QString RoleCaption(const QString& role) {
+  static const std::pair<const char*, const char*> kCaptions[] = {
+      {"newCB", "Enter New Cookbook Filename and Notes"},
+      {"saveCBas", "Save Current Cookbook As..."},
+      {"deleteCB", "Select Cookbook(s) to Delete"},
+      {"renameCB", "Select Cookbook, Rename, Press OK"},
+      {"annotateCB", "Select Cookbook, Change Notes, Press OK"}};
+  for (const auto& [name, caption] : kCaptions)
+    if (role == QLatin1String(name)) return caption;
+  return "Select Cookbook to Open";
+}
+
+bool WritesNote(const QString& role) {
+  return role == QLatin1String("newCB") || role == QLatin1String("renameCB") ||
+         role == QLatin1String("annotateCB");
+}
 }  // namespace
 
 frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidget* parent)
@@ -28,7 +47,7 @@ frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidge
       ctx_(ctx),
       role_(role),
       folder_(CookbookBrowserFolder(ctx.state)) {
-  setWindowTitle(Creating() ? "Enter New Cookbook Filename and Notes" : "Select Cookbook to Open");
+  setWindowTitle(RoleCaption(role));
 
   auto* lblFolder = new QLabel(FromPath(folder_), this);
   lblFolder->setObjectName("lblFolder");
@@ -48,7 +67,7 @@ frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidge
   txtNote_ = new QLineEdit(this);
   txtNote_->setObjectName("txtNote");
   txtNote_->setMaxLength(static_cast<int>(kNoteWidth));
-  txtNote_->setReadOnly(!Creating());
+  txtNote_->setReadOnly(!WritesNote(role));
   lblNote->setBuddy(txtNote_);
 
   auto* cmdOK = new QPushButton("OK", this);
@@ -77,8 +96,10 @@ frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidge
   connect(lstCookbooks_, &QListWidget::currentRowChanged, this, &frmCookbookBrowser::ChooseLine);
   connect(cmdOK, &QPushButton::clicked, this, &frmCookbookBrowser::Ok);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
-  if (!Creating())
+  if (role == QLatin1String("openCB"))
     connect(lstCookbooks_, &QListWidget::itemDoubleClicked, this, &frmCookbookBrowser::Ok);
+  if (role == QLatin1String("deleteCB"))
+    lstCookbooks_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
   FillList();
   if (Creating()) {
@@ -109,6 +130,10 @@ void frmCookbookBrowser::ProposeName() {
 }
 
 void frmCookbookBrowser::Ok() {
+  if (role_ != QLatin1String("openCB") && !Creating()) {
+    if (MaintainCookbook()) FillList();
+    return;
+  }
   if (!Creating()) {
     if (OpenBrowsedCookbook(ctx_, folder_, ToPath(txtName_->text()))) CloseChildWindow(this);
     return;
@@ -118,6 +143,33 @@ void frmCookbookBrowser::Ok() {
   FillList();
   txtNote_->clear();
   ProposeName();
+}
+
+// The OK of the roles that change cookbooks. True when the list changed.
+bool frmCookbookBrowser::MaintainCookbook() {
+  const int row = lstCookbooks_->currentRow();
+  const std::string chosen = row >= 0 && row < static_cast<int>(cookbooks_.size())
+                                 ? cookbooks_[static_cast<std::size_t>(row)].name
+                                 : std::string();
+  const std::string name = ToPath(txtName_->text());
+  const std::string note = ToCore(txtNote_->text());
+  if (role_ == QLatin1String("saveCBas")) {
+    if (SaveBrowsedCookbookAs(ctx_, folder_, name)) CloseChildWindow(this);
+    return false;
+  }
+  if (role_ == QLatin1String("renameCB"))
+    return RenameBrowsedCookbook(ctx_, folder_, chosen, name, note);
+  if (role_ == QLatin1String("annotateCB"))
+    return AnnotateBrowsedCookbook(ctx_, folder_, chosen, note);
+  std::vector<std::string> names;
+  for (const QModelIndex& index : lstCookbooks_->selectionModel()->selectedRows())
+    names.push_back(cookbooks_[static_cast<std::size_t>(index.row())].name);
+  if (names.empty()) {
+    ctx_.ui.Message("No cookbook(s) selected.");
+    return false;
+  }
+  DeleteBrowsedCookbooks(ctx_, folder_, names);
+  return true;
 }
 
 }  // namespace mj

@@ -1,7 +1,8 @@
 #pragma once
 // The cookbook browser of annotation mode: the cookbooks of one folder with
 // their recipe counts and notes, a name and a note field. Its "newCB" role
-// creates cookbooks, its "openCB" role opens one.
+// creates cookbooks, its "openCB" role opens one; "saveCBas", "renameCB",
+// "annotateCB" and "deleteCB" copy, rename, annotate and delete them.
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -23,7 +24,7 @@ class frmCookbookBrowser : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
-  // `role`: "newCB" or "openCB".
+  // `role`: "newCB", "openCB", "saveCBas", "renameCB", "annotateCB" or "deleteCB".
   frmCookbookBrowser(Context& ctx, const QString& role, QWidget* parent = nullptr);
 
  private:
@@ -32,6 +33,7 @@ class frmCookbookBrowser : public QWidget, private OpenWindowMark {
   void ChooseLine(int row);
   void ProposeName();
   void Ok();
+  bool MaintainCookbook();
 
   Context& ctx_;
   QString role_;

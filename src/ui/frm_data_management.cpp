@@ -14,6 +14,9 @@
 #include "store/image_library.h"
 #include "store/rebuild_index.h"
 #include "store/salvage.h"
+#include "ui/frm_kill_dupes.h"
+#include "ui/sibling_window.h"
+#include "ui/wrapping_label.h"
 
 namespace mj {
 namespace {
@@ -29,14 +32,16 @@ struct Tool {
   std::function<void()> run;
 };
 
+// An explanation reads well at this width or more.
+constexpr int kExplanationChars = 40;
+
 // Each tool on a row of its own: the button, and beside it the explanation.
 void AddTools(QWidget* parent, QGridLayout* grid, const std::vector<Tool>& tools) {
   for (const Tool& tool : tools) {
     auto* button = new QPushButton(tool.caption, parent);
     button->setObjectName(QStringLiteral("cmd") + tool.role);
-    auto* label = new QLabel(tool.explanation, parent);
+    auto* label = new WrappingLabel(tool.explanation, kExplanationChars, parent);
     label->setObjectName(QStringLiteral("lbl") + tool.role);
-    label->setWordWrap(true);
     const int row = grid->rowCount();
     grid->addWidget(button, row, 0, Qt::AlignTop);
     grid->addWidget(label, row, 1);
@@ -69,36 +74,37 @@ QWidget* frmDataManagement::CookbooksTab() {
   auto* frame = new QGroupBox("Cookbook Maintenance Tools", tab);
   frame->setObjectName("fraCookbookMaintenance");
   auto* grid = new QGridLayout(frame);
-  // The folder-wide tools (defrag all, duplicates, untag) have no window yet.
-  AddTools(frame, grid,
-           {{"Defrag", "&Defrag...",
-             "Makes the open cookbook's file smaller by removing the empty space that deleted "
-             "recipes leave behind. Back up your cookbook first.",
-             [this] { DefragCookbook(ctx_, false, DefragMode::kPrompt); }},
-            {"RebuildIndex", "&Rebuild Index...",
-             "Emergency repair for a cookbook whose index file (.idx) is lost or damaged: finds "
-             "every recipe again. Recipes lose their categories and tags.",
-             [this] { RebuildCookIndex(ctx_, ctx_.state.cookbook.paths.qkf); }},
-            {"Salvage", "&Salvage...",
-             "Last resort for a damaged cookbook: copies every recipe that still reads whole "
-             "into a new cookbook beside it and lists the ones it leaves behind. The damaged "
-             "cookbook is not changed.",
-             [this] { SalvageCommand(ctx_); }},
-            {"DefragImages", "Defrag Image &Archive",
-             "Frees the space that replaced or removed recipe pictures still take up.",
-             [this] { DefragImageLibrary(ctx_); }},
-            {"RebuildImageIndex", "Rebuild Image &Index",
-             "Gives each recipe its picture again, by recipe name, when pictures are missing or "
-             "show on the wrong recipe.",
-             [this] { RebuildImageIndex(ctx_); }},
-            {"DefragAll", "Defrag &All...",
-             "Defrags every cookbook in a folder, one after another.", nullptr},
-            {"KillDupes", "&Kill Duplicate Recipes...",
-             "Finds recipes that are in your cookbooks more than once and deletes the extra "
-             "copies.",
-             nullptr},
-            {"Untag", "&Untag Recipes...",
-             "Removes the tags from the recipes of every cookbook in a folder.", nullptr}});
+  AddTools(
+      frame, grid,
+      {{"Defrag", "&Defrag...",
+        "Makes the open cookbook's file smaller by removing the empty space that deleted "
+        "recipes leave behind. Back up your cookbook first.",
+        [this] { DefragCookbook(ctx_, false, DefragMode::kPrompt); }},
+       {"RebuildIndex", "&Rebuild Index...",
+        "Emergency repair for a cookbook whose index file (.idx) is lost or damaged: finds "
+        "every recipe again. Recipes lose their categories and tags.",
+        [this] { RebuildCookIndex(ctx_, ctx_.state.cookbook.paths.qkf); }},
+       {"Salvage", "&Salvage...",
+        "Last resort for a damaged cookbook: copies every recipe that still reads whole "
+        "into a new cookbook beside it and lists the ones it leaves behind. The damaged "
+        "cookbook is not changed.",
+        [this] { SalvageCommand(ctx_); }},
+       {"DefragImages", "Defrag Image &Archive",
+        "Frees the space that replaced or removed recipe pictures still take up.",
+        [this] { DefragImageLibrary(ctx_); }},
+       {"RebuildImageIndex", "Rebuild Image &Index",
+        "Gives each recipe its picture again, by recipe name, when pictures are missing or "
+        "show on the wrong recipe.",
+        [this] { RebuildImageIndex(ctx_); }},
+       {"DefragAll", "Defrag &All...", "Defrags every cookbook in a folder, one after another.",
+        [this] { OpenBeside(this, new frmKillDupes(ctx_, frmKillDupes::Role::kDefrag)); }},
+       {"KillDupes", "&Kill Duplicate Recipes...",
+        "Finds recipes that are in your cookbooks more than once and deletes the extra "
+        "copies.",
+        [this] { OpenBeside(this, new frmKillDupes(ctx_, frmKillDupes::Role::kDuplicates)); }},
+       {"Untag", "&Untag Recipes...",
+        "Removes the tags from the recipes of every cookbook in a folder.",
+        [this] { OpenBeside(this, new frmKillDupes(ctx_, frmKillDupes::Role::kUntag)); }}});
   auto* layout = new QVBoxLayout(tab);
   layout->addWidget(frame);
   return tab;

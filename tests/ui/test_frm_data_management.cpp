@@ -92,9 +92,9 @@ void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
       {"cmdSalvage", "&Salvage...", true, cookbooks},
       {"cmdDefragImages", "Defrag Image &Archive", true, cookbooks},
       {"cmdRebuildImageIndex", "Rebuild Image &Index", true, cookbooks},
-      {"cmdDefragAll", "Defrag &All...", false, cookbooks},
-      {"cmdKillDupes", "&Kill Duplicate Recipes...", false, cookbooks},
-      {"cmdUntag", "&Untag Recipes...", false, cookbooks},
+      {"cmdDefragAll", "Defrag &All...", true, cookbooks},
+      {"cmdKillDupes", "&Kill Duplicate Recipes...", true, cookbooks},
+      {"cmdUntag", "&Untag Recipes...", true, cookbooks},
       {"cmdRecipeIngredients", "&Recipe Ingredients...", false, nutrition},
   };
   for (const Expected& tool : tools) {
