@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "app/file_filters.h"
 #include "base/cp1252.h"
 #include "base/file_error.h"
 #include "base/paths.h"
@@ -14,6 +15,7 @@
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "recipe/droplists.h"
+#include "shop/startup_price_list.h"
 #include "store/cookbook.h"
 #include "store/cookbook_file.h"
 #include "transfer/import_files.h"
@@ -22,14 +24,8 @@
 namespace mj {
 namespace {
 
-// The user's own lists the program folder ships defaults for.
-constexpr const char* kSeededFiles[] = {"ingred.lst",   "units.lst",    "prep.lst",     "brand.lst",
-                                        "miscitem.lst", "catlist.def",  "unitcvrt.lst", "price.lst",
-                                        "coupon.lst",   "autokeys.lst", "main.glx",     "main.gls"};
-
 constexpr const char* kStartupCookbookName = "recipes.qkf";
 constexpr const char* kStarterRecipes = "starter.mmf";
-constexpr const char* kCookbookFilter = "MJT cookbooks (*.qkf)|*.qkf";
 
 // An "mjt.ini" with all three sections, for a program folder that has none.
 std::vector<std::string> DefaultIniLines() {
@@ -138,10 +134,10 @@ bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
     }
     // Every start: a list the program has come to ship since the folder was
     // seeded is given too; the user's own lists are never replaced.
-    for (const char* name : kSeededFiles) {
-      const std::string shipped = folders.InProgram(name);
-      if (FileExists(shipped) && !FileExists(folders.InUser(name)))
-        CopyFile(shipped, folders.InUser(name));
+    for (const SeededFile& seeded : SeededFiles()) {
+      const std::string shipped = folders.InProgram(seeded.shipped);
+      const std::string own = folders.InUser(seeded.user);
+      if (FileExists(shipped) && !FileExists(own)) CopyFile(shipped, own);
     }
   } catch (const FileError& e) {
     ui.Message("Error " + std::to_string(e.number()) + " creating the user folder" +
@@ -157,6 +153,18 @@ bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
   }
   SetIniValue(ini, "[Paths]", "StartCookBook=", cookbook, "", ui);
   return true;
+}
+
+std::span<const SeededFile> SeededFiles() {
+  // The keywords keep their defaults under another name, so that the user
+  // can go back to them.
+  static constexpr SeededFile kSeeded[] = {
+      {"ingred.lst", "ingred.lst"},     {"units.lst", "units.lst"},
+      {"prep.lst", "prep.lst"},         {"brand.lst", "brand.lst"},
+      {"miscitem.lst", "miscitem.lst"}, {"catlist.def", "catlist.def"},
+      {"unitcvrt.lst", "unitcvrt.lst"}, {"price.lst", "price.lst"},
+      {"autokeys.def", "autokeys.lst"}};
+  return kSeeded;
 }
 
 std::string NormalizeToolbarStyle(const std::string& value) {
@@ -190,6 +198,7 @@ void StartupInit(Context& ctx) {
   WriteVersionFile(s, ctx.ui);
   s.colors.Read(s.folders.InUser("colors.lst"), ctx.ui);
   ChooseMenuAndShoppingList(s);
+  ChooseStartupPriceList(s, ctx.ui);
   s.cookbook.paths.qkf = ChooseStartupCookbook(ctx);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and shut-down steps that need no window. The front end runs them
 // in order and does the window steps (placement, toolbars, splash) between.
+#include <span>
 #include <string>
 
 namespace mj {
@@ -16,6 +17,12 @@ class Ui;
 // in StartCookBook. Later starts only add default lists the folder lacks.
 // False when the folder cannot be made (the message has been shown).
 bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui);
+// The user's own lists the program folder ships defaults for.
+struct SeededFile {
+  const char* shipped;  // in the program folder
+  const char* user;     // in the user folder
+};
+std::span<const SeededFile> SeededFiles();
 
 // Settings defaults, "mjt.ini", the window table, the toolbar style, "mjt.ver",
 // the colours, the menu plan and shopping list, and the choice of

@@ -35,6 +35,10 @@ class StartupTest : public testing::Test, protected test::CoreSession {
 
 TEST_F(StartupTest, FirstStartSeedsTheUserFolderAndOpensItsCookbook) {
   Seed();
+  // A list the program folder lacks would be skipped without a word.
+  for (const SeededFile& seeded : SeededFiles())
+    EXPECT_TRUE(FileExists(state.folders.InUser(seeded.user)))
+        << seeded.shipped << " is not shipped";
   const std::string cookbook = state.folders.InUser("recipes.qkf");
   EXPECT_EQ(IniValue("StartCookBook"), cookbook);
   Start();

@@ -223,7 +223,7 @@ class TestFrmQKMDI : public QObject {
     QTest::newRow("toolbar none") << "mnuViewTBNone"
                                   << "" << true;
     QTest::newRow("save as") << "mnuFileSaveCookAs"
-                             << "ID_Save" << false;
+                             << "ID_Save" << true;
     QTest::newRow("zip") << "mnuFileZipCook"
                          << "ID_Zip" << false;
     QTest::newRow("export") << "mnuFileExport"
@@ -235,11 +235,11 @@ class TestFrmQKMDI : public QObject {
     QTest::newRow("categorize recipes") << "mnuRecipesCategorize"
                                         << "ID_Assign" << true;
     QTest::newRow("cookbook categories") << "mnuRecipesCategories"
-                                         << "ID_Categories" << false;
+                                         << "ID_Categories" << true;
     QTest::newRow("menu plan") << "mnuMenuPlan"
                                << "ID_Menu" << false;
     QTest::newRow("shopping list") << "mnuShoppingList"
-                                   << "ID_ShoppingList" << false;
+                                   << "ID_ShoppingList" << true;
     QTest::newRow("nutrition") << "mnuNutritionDatabase"
                                << "ID_Nutrition" << false;
     QTest::newRow("glossary") << "mnuToolsGlossary"
