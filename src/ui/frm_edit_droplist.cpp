@@ -17,6 +17,7 @@
 #include "platform/shell.h"
 #include "recipe/list_editing.h"
 #include "ui/child_window.h"
+#include "ui/list_editor_layout.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
 
@@ -81,18 +82,8 @@ frmEditDroplist::frmEditDroplist(Context& ctx, DroplistKind kind, QWidget* paren
   entries->addWidget(lblCount_);
   entries->addWidget(lstEntries_, 1);
   entries->addWidget(txtEntry_);
-  auto* columns = new QHBoxLayout;
-  columns->addLayout(entries, 1);
-  columns->addLayout(commands);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns, 1);
-  layout->addWidget(lblStatus_);
-
-  // The entry chosen last stands in the field, where "&Delete" finds it.
-  connect(lstEntries_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QListWidgetItem* item = lstEntries_->currentItem();
-    if (item != nullptr && item->isSelected()) txtEntry_->setText(item->text());
-  });
+  LayOutListEditor(this, entries, commands, lblStatus_);
+  ShowChosenEntryIn(lstEntries_, txtEntry_);
   connect(txtEntry_, &QLineEdit::returnPressed, this, &frmEditDroplist::add);
   connect(cmdAdd, &QPushButton::clicked, this, &frmEditDroplist::add);
   connect(cmdDelete, &QPushButton::clicked, this, &frmEditDroplist::remove);

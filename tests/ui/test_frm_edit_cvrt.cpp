@@ -84,11 +84,7 @@ class TestFrmEditCvrt : public QObject {
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
   }
   std::string Table() { return session_->state.folders.InUser("unitcvrt.lst"); }
-  QStringList Messages() {
-    QStringList texts;
-    for (const auto& text : session_->ui.MessageTexts()) texts << QString::fromStdString(text);
-    return texts;
-  }
+  QStringList Messages() { return test::MessageList(session_->ui); }
 
   std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmEditCvrt> window_;

@@ -79,11 +79,7 @@ class TestFrmEditDroplist : public QObject {
     return entries;
   }
   Droplists& Lists() { return session_->state.droplists; }
-  QStringList Messages() {
-    QStringList texts;
-    for (const auto& text : session_->ui.MessageTexts()) texts << QString::fromStdString(text);
-    return texts;
-  }
+  QStringList Messages() { return test::MessageList(session_->ui); }
 
   std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmEditDroplist> window_;

@@ -91,11 +91,7 @@ class TestFrmEditShop : public QObject {
     return rows;
   }
   QString Count() { return Control<QLabel>("lblCount")->text(); }
-  QStringList Messages() {
-    QStringList texts;
-    for (const auto& text : session_->ui.MessageTexts()) texts << QString::fromStdString(text);
-    return texts;
-  }
+  QStringList Messages() { return test::MessageList(session_->ui); }
 
   std::unique_ptr<test::CoreSession> session_;
   std::unique_ptr<frmEditShop> window_;
