@@ -25,6 +25,7 @@
 #include "ui/droplist_combo.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
+#include "ui/table_fit.h"
 
 namespace mj {
 namespace {
@@ -62,7 +63,6 @@ frmEditCvrt::frmEditCvrt(Context& ctx, PrintEngine* printEngine, QWidget* parent
   grdCvrt_->verticalHeader()->hide();
   grdCvrt_->setSelectionBehavior(QAbstractItemView::SelectItems);
   grdCvrt_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grdCvrt_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   grdCvrt_->installEventFilter(this);
 
   auto* entry = new QVBoxLayout;
@@ -207,6 +207,7 @@ void frmEditCvrt::showTable(std::optional<std::size_t> selectRow) {
       grdCvrt_->setItem(row, kFirstTableColumn + column,
                         new QTableWidgetItem(FromCore(*cells[column])));
   }
+  FitTableToContents(grdCvrt_);
   lblCount_->setText(FromCore(editor_.CountText()));
   if (selectRow && *selectRow < rows.size()) {
     grdCvrt_->setCurrentCell(static_cast<int>(*selectRow), kFirstTableColumn);

@@ -18,6 +18,7 @@
 #include "ui/droplist_combo.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
+#include "ui/table_fit.h"
 
 namespace mj {
 namespace {
@@ -176,6 +177,7 @@ void frmEditPrice::showGrid(std::optional<std::size_t> selectRow) {
                           new QTableWidgetItem(FromCore(row.cells[k])));
   }
   filling_ = false;
+  FitTableToContents(grdPrices_);
   if (selectRow) {
     grdPrices_->selectRow(static_cast<int>(*selectRow));
     grdPrices_->scrollToItem(grdPrices_->item(static_cast<int>(*selectRow), 1));

@@ -140,8 +140,14 @@ QWidget* frmEditShop::buildEntryFrame() {
   grid->addWidget(cmdAdd, 1, column++);
   grid->addWidget(cmdClear, 1, column);
   grid->setColumnStretch(0, 1);
+  // A box that takes the focus offers its text to be typed over, and Enter
+  // in any of them adds the entry, as in the recipe editor.
   auto* wholeText = new WholeTextOnFocus(this);
-  wholeText->watch(txtQty_);
+  for (QWidget* box : {static_cast<QWidget*>(cboMiscItem_), static_cast<QWidget*>(txtQty_),
+                       static_cast<QWidget*>(cboUnit_)}) {
+    wholeText->watch(box);
+    connect(EditOf(box), &QLineEdit::returnPressed, this, &frmEditShop::add);
+  }
   connect(cmdAdd, &QPushButton::clicked, this, &frmEditShop::add);
   connect(cmdClear, &QPushButton::clicked, this, &frmEditShop::clearEntry);
   return frame;

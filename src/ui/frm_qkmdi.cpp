@@ -167,6 +167,8 @@ QMdiSubWindow* frmQKMDI::openChild(QWidget* child) {
   QMdiSubWindow* window = mdiArea_->addSubWindow(child);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
+  // A window opens at least as large as its captions need.
+  window->resize(window->size().expandedTo(window->minimumSizeHint()));
   return window;
 }
 

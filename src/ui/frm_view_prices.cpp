@@ -11,6 +11,7 @@
 #include "shop/price_list.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
+#include "ui/table_fit.h"
 
 namespace mj {
 namespace {
@@ -61,6 +62,7 @@ frmViewPrices::frmViewPrices(Context& ctx, QWidget* parent)
       grdView_->setItem(r, 3 + stores + k, Cell(item.aisles[static_cast<std::size_t>(k)]));
     }
   }
+  FitTableToContents(grdView_);
   lblStatus->clear();
 }
 

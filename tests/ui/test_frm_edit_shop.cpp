@@ -17,6 +17,7 @@
 #include "support/qt_controls.h"
 #include "ui/droplist_combo.h"
 #include "ui/frm_edit_shop.h"
+#include "ui/whole_text_on_focus.h"
 
 using namespace mj;
 
@@ -32,6 +33,7 @@ class TestFrmEditShop : public QObject {
 
   void addTakesTheEntryBoxesAndSortsTheNewRowIn();
   void duplicateItemAsksAndSameUnitIsRefused();
+  void typedEntryIsAddedByEnterAndAClickedBoxIsTypedOver();
   void deleteKeyAndButtonRemoveTheSelectedRow();
   void typingInACellReplacesItsText();
   void toggleTurnsFractionsToDecimals();
@@ -112,6 +114,43 @@ void TestFrmEditShop::addTakesTheEntryBoxesAndSortsTheNewRowIn() {
   QCOMPARE(session_->state.droplists.miscItems.entries(), std::vector<std::string>{"milk"});
   QCOMPARE(Control<QComboBox>("cboUnit")->count(), 1);
   QVERIFY(Messages().isEmpty());
+}
+
+// As at a keyboard: a click in the box, the words, Tab to the next box,
+// Enter to add; no select-all first.
+void TestFrmEditShop::typedEntryIsAddedByEnterAndAClickedBoxIsTypedOver() {
+  OpenOn("\"milk\",\"qt\",\"1\"\r\n");
+  const auto clickInto = [this](const char* name) {
+    QLineEdit* edit = EditOf(Control<QWidget>(name));
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+  };
+  const auto type = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+  clickInto("cboMiscItem");
+  type("eggs");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  type("2");  // over the "1" the box starts with
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  type("dozen");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(Rows(), (QStringList{"1|eggs|2|dozen", "2|milk|1|qt"}));
+
+  clickInto("cboMiscItem");
+  type("milk");
+  clickInto("cboUnit");
+  type("qt");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(Messages(),
+           QStringList{"Item and unit combination exists in list.\r\rNo action taken."});
+  // The refused words stay in the item box, which has the focus again and
+  // offers them to be typed over; so does a box clicked into.
+  type("flour");
+  QCOMPARE(Control<QComboBox>("cboMiscItem")->currentText(), QString("flour"));
+  clickInto("cboUnit");
+  type("cup");
+  QCOMPARE(Control<QComboBox>("cboUnit")->currentText(), QString("cup"));
+  clickInto("cboMiscItem");
+  type("flour");
+  QCOMPARE(Control<QComboBox>("cboMiscItem")->currentText(), QString("flour"));
 }
 
 void TestFrmEditShop::duplicateItemAsksAndSameUnitIsRefused() {

@@ -21,6 +21,7 @@
 #include "support/recording_print_device.h"
 #include "transfer/import_run.h"
 #include "ui/frm_about.h"
+#include "ui/frm_auto_keys.h"
 #include "ui/frm_browse_gif.h"
 #include "ui/frm_categories.h"
 #include "ui/frm_colors.h"
@@ -31,18 +32,26 @@
 #include "ui/frm_data_stats.h"
 #include "ui/frm_directions.h"
 #include "ui/frm_edit_as_text.h"
+#include "ui/frm_edit_cate.h"
+#include "ui/frm_edit_cvrt.h"
 #include "ui/frm_edit_dish_select.h"
 #include "ui/frm_edit_droplist.h"
+#include "ui/frm_edit_price.h"
+#include "ui/frm_edit_shop.h"
+#include "ui/frm_edit_stores.h"
 #include "ui/frm_export.h"
 #include "ui/frm_file_merge.h"
 #include "ui/frm_full_view_dish.h"
 #include "ui/frm_import_status.h"
 #include "ui/frm_keyword_search.h"
+#include "ui/frm_kill_dupes.h"
 #include "ui/frm_options.h"
 #include "ui/frm_print_setup.h"
 #include "ui/frm_show_cats.h"
 #include "ui/frm_spell.h"
+#include "ui/frm_view_prices.h"
 #include "ui/frm_view_recipe.h"
+#include "ui/frm_view_shop_list.h"
 #include "ui/mdi_arrange.h"
 
 using namespace mj;
@@ -56,6 +65,11 @@ struct Fixture {
   Fixture() : engine(book.state.settings, book.ui, book.clock, &printer) {
     book.Add("book", 6, test::SixRecipes);
     session = EditorSession::ForRecipe(1, Recipe{}, {"Mix well."});
+    // The shopping windows open on the lists a new user folder holds.
+    for (const char* shipped : {"price.lst", "unitcvrt.lst"})
+      QFile::copy(QStringLiteral(MARJOLET_DATA_DIR "/") + shipped,
+                  QString::fromStdString(book.state.folders.InUser(shipped)));
+    book.state.priceListPath = book.state.folders.InUser("price.lst");
   }
   TransferJob ExportJob() {
     TransferJob job;
@@ -115,6 +129,24 @@ const std::vector<std::pair<const char*, WindowMaker>>& Windows() {
        }},
       {"frmSpell", [](Fixture&) { return new frmSpell; }},
       {"frmViewRecipe", [](Fixture& f) { return new frmViewRecipe(f.book.ctx); }},
+      {"frmEditShop", [](Fixture& f) { return new frmEditShop(f.book.ctx, &f.engine); }},
+      {"frmViewShopList", [](Fixture& f) { return new frmViewShopList(f.book.ctx, &f.engine); }},
+      {"frmEditCvrt", [](Fixture& f) { return new frmEditCvrt(f.book.ctx, &f.engine); }},
+      {"frmEditPrice prices",
+       [](Fixture& f) {
+         return new frmEditPrice(f.book.ctx, PriceMode::kPrices, &f.engine, [] {});
+       }},
+      {"frmEditPrice aisles",
+       [](Fixture& f) {
+         return new frmEditPrice(f.book.ctx, PriceMode::kAisles, &f.engine, [] {});
+       }},
+      {"frmEditStores", [](Fixture& f) { return new frmEditStores(f.book.ctx, [] {}); }},
+      {"frmViewPrices", [](Fixture& f) { return new frmViewPrices(f.book.ctx); }},
+      {"frmEditCate",
+       [](Fixture& f) { return new frmEditCate(f.book.ctx, CategoryListKind::kCookbook); }},
+      {"frmAutoKeys", [](Fixture& f) { return new frmAutoKeys(f.book.ctx); }},
+      {"frmKillDupes duplicates",
+       [](Fixture& f) { return new frmKillDupes(f.book.ctx, frmKillDupes::Role::kDuplicates); }},
   };
   return windows;
 }
