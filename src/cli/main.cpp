@@ -34,6 +34,8 @@ const std::vector<Verb>& Verbs() {
     for (auto& v : PriceVerbs()) all.push_back(v);
     for (auto& v : CategorizeVerbs()) all.push_back(v);
     for (auto& v : MaintenanceVerbs()) all.push_back(v);
+    for (auto& v : CouponVerbs()) all.push_back(v);
+    for (auto& v : ScaleVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

@@ -44,6 +44,8 @@ std::vector<Verb> ConversionVerbs();
 std::vector<Verb> PriceVerbs();
 std::vector<Verb> CategorizeVerbs();
 std::vector<Verb> MaintenanceVerbs();
+std::vector<Verb> CouponVerbs();
+std::vector<Verb> ScaleVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.

@@ -362,6 +362,8 @@ void frmQKMDI::wireBuiltCommands() {
   mj::WireShoppingListCommands(*this);
   mj::WireConversionCommands(*this);
   mj::WirePriceCommands(*this);
+  mj::WireCostCommands(*this);
+  mj::WireCouponCommands(*this);
   mj::WireCategoryEditorCommands(*this);
   mj::WireAutoKeywordCommands(*this);
   mj::WireMaintenanceCommands(*this);

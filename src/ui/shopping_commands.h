@@ -8,5 +8,7 @@ namespace mj {
 void WireShoppingListCommands(frmQKMDI& main);
 void WireConversionCommands(frmQKMDI& main);
 void WirePriceCommands(frmQKMDI& main);
+void WireCostCommands(frmQKMDI& main);
+void WireCouponCommands(frmQKMDI& main);
 
 }  // namespace mj
