@@ -44,7 +44,7 @@ bool PriceEditor::LoadFrom(const std::string& path, Ui& ui) {
   if (!Trim(path).empty() && FileExists(path)) {
     try {
       PriceList list = ReadPriceList(path);
-      grid_ = GridFromList(list, mode());
+      grid_ = GridFromList(std::move(list), mode());
       changed_ = false;
       return true;
     } catch (const FileError& e) {
@@ -233,9 +233,9 @@ bool PriceEditor::Merge(Ui& ui) {
   std::vector<std::string> paths;
   DlgFiles2List(ListFill::kClear, chosen.name, paths);
   ui.Message(MergeAnnouncement(paths), Icon::kInformation);
-  const std::optional<PriceList> merged = MergePriceLists(paths, ui);
+  std::optional<PriceList> merged = MergePriceLists(paths, ui);
   if (!merged) return false;
-  grid_ = GridFromList(*merged, mode());
+  grid_ = GridFromList(std::move(*merged), mode());
   state_.priceListPath.clear();
   changed_ = true;
   return true;

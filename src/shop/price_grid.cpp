@@ -15,20 +15,24 @@ constexpr const char* kNonNumericPrice =
 
 }  // namespace
 
-PriceGridRow GridRowFromItem(const PriceItem& item, PriceMode mode) {
-  PriceGridRow row{item.name, item.unit, {}, item.prices, item.aisles};
+// Lists of thousands of items are shown at once: the item's values move
+// into the row rather than being copied.
+PriceGridRow GridRowFromItem(PriceItem item, PriceMode mode) {
+  std::vector<std::string> cells;
   if (mode == PriceMode::kAisles) {
-    row.cells = item.aisles;
+    cells = item.aisles;
   } else {
-    for (const std::int64_t price : item.prices) row.cells.push_back(PriceText(price));
+    cells.reserve(item.prices.size());
+    for (const std::int64_t price : item.prices) cells.push_back(PriceText(price));
   }
-  return row;
+  return {std::move(item.name), std::move(item.unit), std::move(cells), std::move(item.prices),
+          std::move(item.aisles)};
 }
 
-PriceGrid GridFromList(const PriceList& list, PriceMode mode) {
-  PriceGrid grid{mode, list.stores, {}};
+PriceGrid GridFromList(PriceList list, PriceMode mode) {
+  PriceGrid grid{mode, std::move(list.stores), {}};
   grid.rows.reserve(list.items.size());
-  for (const PriceItem& item : list.items) grid.rows.push_back(GridRowFromItem(item, mode));
+  for (PriceItem& item : list.items) grid.rows.push_back(GridRowFromItem(std::move(item), mode));
   return grid;
 }
 

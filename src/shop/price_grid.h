@@ -29,8 +29,8 @@ struct PriceGrid {
   std::vector<PriceGridRow> rows;
 };
 
-PriceGrid GridFromList(const PriceList& list, PriceMode mode);
-PriceGridRow GridRowFromItem(const PriceItem& item, PriceMode mode);
+PriceGrid GridFromList(PriceList list, PriceMode mode);
+PriceGridRow GridRowFromItem(PriceItem item, PriceMode mode);
 // The list the table holds: names, units and aisle cells trimmed; in mode
 // "P" a price cell that is no number shows the non-numeric price message
 // (once) and counts as 0.

@@ -85,23 +85,22 @@ std::string SortKey(const PriceItem& item) {
   return key;
 }
 
+// Most pairs are ordered by their names and units alone: only when one's
+// "name, tab, unit" begins the other's do the prices and aisles decide, and
+// only then are the whole keys made.
+bool KeyLess(const PriceItem& a, const PriceItem& b) {
+  const std::string headA = a.name + "\t" + a.unit;
+  const std::string headB = b.name + "\t" + b.unit;
+  if (!headA.starts_with(headB) && !headB.starts_with(headA)) return headA < headB;
+  return SortKey(a) < SortKey(b);
+}
+
 bool IsSorted(const PriceList& list) {
-  std::string previous;
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    std::string key = SortKey(list.items[i]);
-    if (i > 0 && key < previous) return false;
-    previous = std::move(key);
-  }
-  return true;
+  return std::is_sorted(list.items.begin(), list.items.end(), KeyLess);
 }
 
 void SortPriceList(PriceList& list) {
-  std::vector<std::pair<std::string, PriceItem>> keyed;
-  keyed.reserve(list.items.size());
-  for (PriceItem& item : list.items) keyed.emplace_back(SortKey(item), std::move(item));
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) list.items[i] = std::move(keyed[i].second);
+  std::stable_sort(list.items.begin(), list.items.end(), KeyLess);
 }
 
 // Whole-number arithmetic: a list of thousands of prices is shown at once,
@@ -151,6 +150,8 @@ PriceList DecodePriceList(std::string_view bytes, const std::string& path) {
     PriceItem item;
     item.name = in.Text();
     item.unit = in.Text();
+    item.prices.reserve(stores);
+    item.aisles.reserve(stores);
     for (std::size_t k = 0; k < stores; ++k) item.prices.push_back(in.Price());
     for (std::size_t k = 0; k < stores; ++k) item.aisles.push_back(in.Text());
     list.items.push_back(std::move(item));

@@ -45,6 +45,8 @@ struct CountTypes {
 // The key the list is kept in order by: name, tab, unit, tab, the store
 // values; compared by character code.
 std::string SortKey(const PriceItem& item);
+// Whether `a` sorts before `b` by their keys.
+bool KeyLess(const PriceItem& a, const PriceItem& b);
 bool IsSorted(const PriceList& list);
 void SortPriceList(PriceList& list);
 

@@ -155,6 +155,26 @@ TEST(PriceListFile, ListsAreSortedByNameUnitAndValuesByCharacterCode) {
   EXPECT_EQ(list.items[2].unit, "lb");
 }
 
+// The order is that of the whole keys, also where one name or unit begins
+// another and where only the prices or aisles differ.
+TEST(PriceListFile, ItemsCompareAsTheirWholeKeys) {
+  const auto item = [](std::string name, std::string unit, std::int64_t price, std::string aisle) {
+    return PriceItem{std::move(name), std::move(unit), {price}, {std::move(aisle)}};
+  };
+  const std::vector<std::pair<PriceItem, PriceItem>> pairs = {
+      {item("flour", "lb", 5000, ""), item("flour", "lb", 10000, "")},
+      {item("flour", "lb", 5000, "2"), item("flour", "lb", 5000, "3")},
+      {item("flour", "lb", 90000, ""), item("flour", "lbs", 0, "")},
+      {item("a", "bx", 0, ""), item("ab", "x", 0, "")},
+      {item("salt", "", 0, ""), item("salt", " box", 0, "")},
+  };
+  for (const auto& [first, second] : pairs) {
+    EXPECT_TRUE(KeyLess(first, second)) << first.name << " " << first.unit;
+    EXPECT_FALSE(KeyLess(second, first)) << second.name << " " << second.unit;
+    EXPECT_EQ(KeyLess(first, second), SortKey(first) < SortKey(second));
+  }
+}
+
 TEST(PriceGridRules, ANonNumericPriceIsReportedOnceAndStoredAsZero) {
   test::ScriptedUi ui;
   PriceGrid grid = GridFromList(Sample(2, 2), PriceMode::kPrices);
