@@ -170,6 +170,8 @@ SaveResult SaveFromEditor(Context& ctx, EditorSession& s, const SaveStatus& stat
   }
   if (!SaveRecipe(ctx, s, status)) return SaveResult::kStopped;
   s.saved = true;
+  // The stored recipe is the scaled one now: later saves need no consent.
+  s.scaled = false;
   s.ClearEntry();
   return SaveResult::kSaved;
 }

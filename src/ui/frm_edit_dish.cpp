@@ -24,13 +24,16 @@
 #include "recipe/editor_save.h"
 #include "recipe/ingredient_list_line.h"
 #include "recipe/spell_check.h"
+#include "recipe/unit_system_editor.h"
 #include "shop/shopping_append.h"
+#include "shop/unit_conversions.h"
 #include "store/record_layout.h"
 #include "ui/child_window.h"
 #include "ui/droplist_combo.h"
 #include "ui/frm_browse_gif.h"
 #include "ui/frm_directions.h"
 #include "ui/frm_full_view_dish.h"
+#include "ui/frm_scale_recipe.h"
 #include "ui/frm_show_cats.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
@@ -134,6 +137,7 @@ frmEditDish::~frmEditDish() {
     directions_->forgetSession();
     CloseChildWindow(directions_);
   }
+  if (scale_) CloseChildWindow(scale_);
 }
 
 QWidget* frmEditDish::buildFields() {
@@ -246,9 +250,8 @@ QWidget* frmEditDish::buildCommands() {
   column->addLayout(moves);
   cmdTag_ = add("cmdTag", "&Tag");
   cmdFraction_ = add("cmdFraction", "&Fractions");
-  // Unit conversion and scaling come with their own rules.
-  add("cmdSI", "S&I")->setEnabled(false);
-  add("cmdScale", "&Scale...")->setEnabled(false);
+  cmdSI_ = add("cmdSI", "S&I");
+  add("cmdScale", "&Scale...");
   add("cmdDirections", "&Directions...");
   add("cmdCategories", "Cate&gories...");
   add("cmdView", "&View");
@@ -273,6 +276,8 @@ void frmEditDish::connectCommands() {
       {"cmdNew", &frmEditDish::startNew},
       {"cmdTag", &frmEditDish::toggleTag},
       {"cmdFraction", &frmEditDish::toggleFractions},
+      {"cmdSI", &frmEditDish::toggleUnitSystem},
+      {"cmdScale", &frmEditDish::openScale},
       {"cmdDirections", &frmEditDish::openDirections},
       {"cmdCategories", &frmEditDish::openCategories},
       {"cmdView", &frmEditDish::view},
@@ -305,6 +310,7 @@ bool frmEditDish::newRecipe(std::vector<std::string> listLines) {
   list_ = {std::move(listLines), -1};
   cookbook_ = ctx_.state.cookbook.paths.qkf;
   session_ = EditorSession::ForNewRecipe(ctx_.state.cookbook.NumRecipe);
+  unitSystem_ = SetUnitSystem(session_.ListTexts());
   showSession();
   focusWholeText(txtName_);
   return true;
@@ -343,6 +349,7 @@ void frmEditDish::showSession() {
   setWindowTitle(FromCore(session_.WindowCaption()));
   lblRecipeStatus_->setText(FromCore(session_.StatusText()));
   cmdFraction_->setText(FromCore(session_.fractionMode.Caption()));
+  cmdSI_->setText(FromCore(unitSystem_.Caption()));
   const RecipeTables& tables = ctx_.state.cookbook.tables;
   const bool tagged = session_.existing && session_.J >= 1 &&
                       static_cast<std::size_t>(session_.J) <= tables.RTag.size() &&
@@ -432,7 +439,8 @@ bool frmEditDish::sameCookbook() {
 
 bool frmEditDish::leaveRecipe() {
   takeFields();
-  for (QWidget* window : {static_cast<QWidget*>(directions_), static_cast<QWidget*>(categories_)}) {
+  for (QWidget* window : {static_cast<QWidget*>(directions_), static_cast<QWidget*>(categories_),
+                          static_cast<QWidget*>(scale_)}) {
     if (window == nullptr) continue;
     CloseChildWindow(window);
     if (window->isVisible()) return false;
@@ -450,6 +458,7 @@ void frmEditDish::loadRecipe(int J) {
   const std::optional<RecipeWithDirections> whole = ReadWholeRecipe(ctx_.state, J, ctx_.ui);
   if (!whole) return;
   session_ = EditorSession::ForRecipe(J, whole->recipe, whole->directions);
+  unitSystem_ = SetUnitSystem(session_.ListTexts());
   ctx_.state.currentRecipe = J;
   showSession();
 }
@@ -536,6 +545,7 @@ void frmEditDish::startNew() {
   if (!started) return;
   // The new recipe's number follows the cookbook on show.
   list_.row = -1;
+  unitSystem_ = SetUnitSystem(session_.ListTexts());
   showSession();
   focusWholeText(txtName_);
 }
@@ -556,6 +566,34 @@ void frmEditDish::toggleFractions() {
     cmdFraction_->setText(FromCore(session_.fractionMode.Caption()));
   }
   focusWholeText(txtQty_);
+}
+
+void frmEditDish::toggleUnitSystem() {
+  takeFields();
+  const std::string table = ctx_.state.folders.InUser(std::string(kConversionsFileName));
+  if (ConvertRecipeUnits(session_, unitSystem_, table, ctx_.ui)) {
+    showList();
+    cmdSI_->setText(FromCore(unitSystem_.Caption()));
+    cmdFraction_->setText(FromCore(session_.fractionMode.Caption()));
+  }
+  focusWholeText(txtQty_);
+}
+
+void frmEditDish::openScale() {
+  takeFields();
+  if (!scale_) {
+    scale_ = new frmScaleRecipe(ctx_, session_);
+    connect(scale_, &frmScaleRecipe::recipeScaled, this, &frmEditDish::showScaled);
+    emit childWindowRequested(scale_);
+    return;
+  }
+  scale_->activateWindow();
+}
+
+void frmEditDish::showScaled() {
+  txtYield_->setText(FromCore(session_.yield));
+  cmdFraction_->setText(FromCore(session_.fractionMode.Caption()));
+  showList();
 }
 
 void frmEditDish::openDirections() {

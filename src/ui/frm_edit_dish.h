@@ -3,7 +3,8 @@
 // yield and preparation time, its ingredient list in fixed columns with the
 // entry fields that add and change lines, and the commands around it
 // (save, new, previous and next through the recipe list, tag, categories,
-// directions, picture, full view, fraction toggle, shopping list, spelling).
+// directions, picture, full view, fraction toggle, unit system, scaling,
+// shopping list, spelling).
 // The rules are the EditorSession's; the window shows it and passes the
 // user's commands on.
 #include <QPointer>
@@ -14,6 +15,7 @@
 
 #include "recipe/editor_list.h"
 #include "recipe/editor_session.h"
+#include "recipe/unit_system.h"
 #include "ui/open_window_mark.h"
 #include "ui/speller.h"
 
@@ -31,6 +33,7 @@ class DroplistCombo;
 class frmBrowseGIF;
 class frmDirections;
 class frmFullViewDish;
+class frmScaleRecipe;
 class frmShowCats;
 
 class frmEditDish : public QWidget, private OpenWindowMark {
@@ -98,6 +101,9 @@ class frmEditDish : public QWidget, private OpenWindowMark {
   void startNew();
   void toggleTag();
   void toggleFractions();
+  void toggleUnitSystem();
+  void openScale();
+  void showScaled();
   void openDirections();
   void openCategories();
   void view();
@@ -112,6 +118,8 @@ class frmEditDish : public QWidget, private OpenWindowMark {
   std::string cookbook_;
   bool savedOnce_ = false;
   Speller speller_;
+  // The unit-system flag, from the units of the recipe as it was opened.
+  UnitSystem unitSystem_;
 
   QLineEdit* txtName_;
   QLineEdit* txtContrib_;
@@ -128,6 +136,7 @@ class frmEditDish : public QWidget, private OpenWindowMark {
   QPushButton* cmdReplace_;
   QPushButton* cmdTag_;
   QPushButton* cmdFraction_;
+  QPushButton* cmdSI_;
   QPushButton* cmdImage_;
   QPushButton* cmdPrevious_;
   QPushButton* cmdNext_;
@@ -139,6 +148,7 @@ class frmEditDish : public QWidget, private OpenWindowMark {
   QPointer<frmShowCats> categories_;
   QPointer<frmBrowseGIF> image_;
   QPointer<frmFullViewDish> fullView_;
+  QPointer<frmScaleRecipe> scale_;
 };
 
 }  // namespace mj

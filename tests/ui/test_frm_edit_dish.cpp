@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 
+#include "base/paths.h"
 #include "base/text_file.h"
 #include "find/recipe_line.h"
 #include "recipe/ingredient_list_line.h"
@@ -65,6 +67,7 @@ class TestFrmEditDish : public QObject {
   void newSavesAChangedRecipeFirst();
   void nextFromTheLastOpensTheFirst();
   void fractionToggleAndItsCaptions();
+  void unitSystemCommandConvertsBothWays();
   void tagWritesTheTagFile();
   void categoriesOfANewRecipeGoWithItsSave();
   void addToShoppingListAppendsSelectedLines();
@@ -466,6 +469,37 @@ void TestFrmEditDish::fractionToggleAndItsCaptions() {
   QVERIFY(editor_->session().changed);
   toggle->click();
   QCOMPARE(ShownLines().at(2), Shown("3 1/2", "cups", "ingredient 3 of 1", "chopped"));
+}
+
+void TestFrmEditDish::unitSystemCommandConvertsBothWays() {
+  Open(1, 0);  // sample lines: 1 1/2, 2 1/2, 3 1/2 cups
+  const std::string table = book_->state.folders.InUser("unitcvrt.lst");
+  CopyFile(std::string(MARJOLET_DATA_DIR) + "/unitcvrt.lst", table);
+  ActivateEditor();
+  auto* command = Control<QPushButton>(editor_.get(), "cmdSI");
+  QCOMPARE(command->text(), QString("S&I"));
+
+  ClickOn("cmdSI");
+  QCOMPARE(ShownLines().at(0), Shown(".3548824", "liter", "ingredient 1 of 1", "chopped"));
+  QCOMPARE(ShownLines().at(2), Shown(".8280588", "liter", "ingredient 3 of 1", "chopped"));
+  QCOMPARE(command->text(), QString("&US"));
+  QCOMPARE(Control<QPushButton>(editor_.get(), "cmdFraction")->text(), QString("&Fractions"));
+  QVERIFY(editor_->session().changed);
+
+  ClickOn("cmdSI");
+  QCOMPARE(ShownLines().at(0), Shown("1.5", "cup", "ingredient 1 of 1", "chopped"));
+  QCOMPARE(ShownLines().at(2), Shown("3.5", "cup", "ingredient 3 of 1", "chopped"));
+  QCOMPARE(command->text(), QString("S&I"));
+  QVERIFY(Messages().empty());
+
+  // Without the table nothing changes.
+  const QStringList before = ShownLines();
+  std::remove(table.c_str());
+  ClickOn("cmdSI");
+  QCOMPARE(ShownLines(), before);
+  QCOMPARE(command->text(), QString("S&I"));
+  QCOMPARE(Messages(),
+           std::vector<std::string>{"Probable error in unitcvrt.lst or file not found."});
 }
 
 void TestFrmEditDish::tagWritesTheTagFile() {
