@@ -1,5 +1,5 @@
-// marjolet-cli shop: show, add to, fill from recipes and condense a
-// shopping list file with the shopping-list editor's rules.
+// marjolet-cli shop: show, add to, fill from recipes, condense, cost and
+// order by aisle a shopping list file with the windows' rules.
 #include <string>
 #include <vector>
 
@@ -14,10 +14,13 @@
 #include "recipe/droplists.h"
 #include "recipe/fraction_toggle.h"
 #include "recipe/ingredient_list_line.h"
+#include "shop/aisle_order.h"
+#include "shop/shop_cost.h"
 #include "shop/shopping_append.h"
 #include "shop/shopping_list.h"
 #include "shop/shopping_list_file.h"
 #include "shop/shopping_list_save.h"
+#include "shop/startup_price_list.h"
 #include "store/recipe_reader.h"
 
 namespace mj::cli {
@@ -125,13 +128,72 @@ int CondenseFile(Context& ctx, const Arguments& args) {
   return kExitOk;
 }
 
+// Per store its total and share, the low-price total, then per entry its
+// cheapest store, that store's unit price and the price-list unit.
+void PrintCost(const CostResults& results) {
+  for (const StoreCost& store : results.stores)
+    PrintLine(store.name + "\t" + MoneyText(store.total) + "\t" + store.percentPriced + "%");
+  PrintLine("using low price stores\t" + MoneyText(results.lowPriceTotal));
+  for (const EntryCost& cost : results.entries)
+    PrintLine(cost.entry.quantity + "\t" + cost.entry.unit + "\t" + cost.entry.item + "\t" +
+              cost.lowStore + "\t" + LowPriceText(cost) + "\t" + cost.lowUnit);
+}
+
+int Cost(Context& ctx, const Arguments& args) {
+  if (args.operands.size() != 2) return kExitUsage;
+  const std::optional<CostResults> results =
+      CostShopList(CostSourcesFor(ctx.state, args.operands[1]), ctx.ui);
+  if (!results) return kExitFailed;
+  PrintCost(*results);
+  if (results->SomePriceFound()) return kExitOk;
+  ctx.ui.Message("No prices found for items in selected shopping list.");
+  return kExitFailed;
+}
+
+// The store --store names (trimmed, without case), else the default store.
+std::optional<std::size_t> AisleStore(Context& ctx, const Arguments& args,
+                                      const std::vector<std::string>& stores) {
+  if (!args.Has("--store"))
+    return DefaultStoreIndex(stores, ctx.state.settings.Get("DefaultStore"));
+  const std::string wanted = Trim(ExternalToCp1252(args.Value("--store")));
+  for (std::size_t k = 0; k < stores.size(); ++k)
+    if (LowerCase(Trim(stores[k])) == LowerCase(wanted)) return k;
+  ctx.ui.Message("shop by-aisle: no store named " + wanted);
+  return std::nullopt;
+}
+
+// One row a line: aisle (dots for none), item, quantity, unit and, when
+// costs are on, the store's price.
+int ByAisle(Context& ctx, const Arguments& args) {
+  if (args.operands.size() != 2) return kExitUsage;
+  const std::string& path = args.operands[1];
+  if (!CheckAisleListPath(path, ctx.ui)) return kExitFailed;
+  try {
+    const PriceList prices = ReadPriceList(ctx.state.priceListPath);
+    const std::optional<std::size_t> store = AisleStore(ctx, args, prices.stores);
+    if (!store) return kExitFailed;
+    const bool showPrices = ctx.state.settings.IsYes("EnableCost");
+    for (const AisleRow& row : AisleRows(ReadShoppingListFile(path), prices, *store, showPrices))
+      PrintLine(Trim(row.aisle) + "\t" + row.item + "\t" + row.quantity + "\t" + row.unit +
+                (showPrices ? "\t" + row.price : ""));
+    return kExitOk;
+  } catch (const FileError& e) {
+    ctx.ui.Message(FileCommandFailure("shop by-aisle", e.number()) + std::string(kBreak) +
+                   (e.path().empty() ? path : e.path()));
+    return kExitFailed;
+  }
+}
+
 int Shop(Context& ctx, const Arguments& args) {
   if (args.operands.empty()) return kExitUsage;
+  ctx.state.priceListPath = StartupPriceListPath(ctx.state);
   const std::string& command = args.operands[0];
   if (command == "show") return Show(ctx, args);
   if (command == "add") return Add(ctx, args);
   if (command == "add-recipe") return AddRecipe(ctx, args);
   if (command == "condense") return CondenseFile(ctx, args);
+  if (command == "cost") return Cost(ctx, args);
+  if (command == "by-aisle") return ByAisle(ctx, args);
   return kExitUsage;
 }
 
@@ -141,11 +203,15 @@ std::vector<Verb> ShopVerbs() {
   return {
       {"shop",
        "shop show FILE [--condense] | shop add FILE QTY UNIT ITEM | "
-       "shop add-recipe FILE COOKBOOK N... | shop condense FILE",
+       "shop add-recipe FILE COOKBOOK N... | shop condense FILE | shop cost FILE | "
+       "shop by-aisle FILE [--store NAME]",
        "show a shopping list (quantity, unit and item a line, sorted; --condense sums like "
        "items), add an item with the list editor's checks, append the ingredients of recipes N... "
-       "of a cookbook, or condense the list file in place",
-       {},
+       "of a cookbook, condense the list file in place, cost it against the current price list "
+       "(per store its total and share priced, the low-price total, then per entry quantity, "
+       "unit, item, low-price store, its unit price and unit), or list it in the aisle order of "
+       "the default store or --store (aisle, item, quantity, unit and, with costs on, price)",
+       {"--store"},
        Shop,
        LockMode::kShared},
   };

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/text_file.h"
 #include "print/print_engine.h"
 #include "recipe/editor_session.h"
 #include "support/cut_texts.h"
@@ -45,8 +46,10 @@
 #include "ui/frm_import_status.h"
 #include "ui/frm_keyword_search.h"
 #include "ui/frm_kill_dupes.h"
+#include "ui/frm_list_by_aisle.h"
 #include "ui/frm_options.h"
 #include "ui/frm_print_setup.h"
+#include "ui/frm_shop_cost.h"
 #include "ui/frm_show_cats.h"
 #include "ui/frm_spell.h"
 #include "ui/frm_view_prices.h"
@@ -70,6 +73,14 @@ struct Fixture {
       QFile::copy(QStringLiteral(MARJOLET_DATA_DIR "/") + shipped,
                   QString::fromStdString(book.state.folders.InUser(shipped)));
     book.state.priceListPath = book.state.folders.InUser("price.lst");
+    book.state.shoppingListPath = book.state.folders.InUser("latest.shp");
+    WriteTextLinesAtomic(book.state.shoppingListPath,
+                         {"\"all-purpose flour\",\"lb\",\"2\"", "\"apples\",\"lb\",\"3\""});
+  }
+  // The cost window shows the results of the current list.
+  CostHolder Costs() {
+    return std::make_shared<std::optional<CostResults>>(
+        CostShopList(CostSourcesFor(book.state, book.state.shoppingListPath), book.ui));
   }
   TransferJob ExportJob() {
     TransferJob job;
@@ -145,6 +156,8 @@ const std::vector<std::pair<const char*, WindowMaker>>& Windows() {
       {"frmEditCate",
        [](Fixture& f) { return new frmEditCate(f.book.ctx, CategoryListKind::kCookbook); }},
       {"frmAutoKeys", [](Fixture& f) { return new frmAutoKeys(f.book.ctx); }},
+      {"frmShopCost", [](Fixture& f) { return new frmShopCost(f.book.ctx, &f.engine, f.Costs()); }},
+      {"frmListByAisle", [](Fixture& f) { return new frmListByAisle(f.book.ctx, &f.engine); }},
       {"frmKillDupes duplicates",
        [](Fixture& f) { return new frmKillDupes(f.book.ctx, frmKillDupes::Role::kDuplicates); }},
   };
