@@ -5,35 +5,20 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/ui.h"
+#include "shop/cost_report_print.h"
 #include "shop/shopping_list.h"
 #include "shop/shopping_list_file.h"
 
 namespace mj {
 namespace {
 
-// The coupon mark stays blank until the coupon file is read here.
-constexpr std::string_view kNoCouponMark = " ";
-
-PrintLine EntryLine(const ShoppingItem& entry) {
+PrintLine EntryLine(const ShoppingItem& entry, const CouponMarks& marks) {
   return {{1, PrintedQuantity(entry.quantity)},
           {10, entry.unit.substr(0, kMaxShoppingUnitChars)},
-          {29, std::string(kNoCouponMark)},
+          {29, marks.HasCoupon(entry.item)},
           {32, "["},
           {34, "]"},
           {36, entry.item.substr(0, kMaxShoppingItemChars)}};
-}
-
-bool PrintLines(PrintEngine& engine, const std::vector<PrintLine>& lines) {
-  const bool toFile = engine.PrintToFile();
-  if (!engine.BeginDocument(std::string(kShoppingListReportTitle))) return false;
-  for (const PrintLine& line : lines) {
-    engine.WriteLine(line);
-    engine.CheckPageBreak();
-  }
-  if (toFile) return engine.FinishPrintFile();
-  const bool sent = engine.EndDocument();
-  engine.ApplyCurrentFont();
-  return sent;
 }
 
 }  // namespace
@@ -47,18 +32,20 @@ std::string PrintedQuantity(std::string_view quantity) {
 }
 
 std::vector<PrintLine> ShoppingListReportLines(const std::string& path,
-                                               const std::vector<ShoppingItem>& entries) {
+                                               const std::vector<ShoppingItem>& entries,
+                                               const CouponMarks& marks) {
   std::vector<PrintLine> lines = {{{1, path}},
                                   {},
                                   {{5, "'C' indicates coupon available for this item"}},
                                   {},
                                   {{1, "Qty:"}, {10, "Unit:"}, {32, "[x]"}, {36, "Item:"}},
                                   {}};
-  for (const ShoppingItem& entry : entries) lines.push_back(EntryLine(entry));
+  for (const ShoppingItem& entry : entries) lines.push_back(EntryLine(entry, marks));
   return lines;
 }
 
-bool PrintShoppingList(PrintEngine& engine, const std::string& path, Ui& ui) {
+bool PrintShoppingList(PrintEngine& engine, const std::string& path, const std::string& couponPath,
+                       Ui& ui) {
   std::vector<ShoppingItem> entries;
   try {
     entries = ReadShoppingListFile(path);
@@ -66,7 +53,11 @@ bool PrintShoppingList(PrintEngine& engine, const std::string& path, Ui& ui) {
     ui.Message(FileCommandFailure("PrintShoppingList", e.number()) + std::string(kBreak) + path);
     return false;
   }
-  return PrintLines(engine, ShoppingListReportLines(path, entries));
+  CouponMarks marks;
+  if (!couponPath.empty() && !LoadCouponMarks(couponPath, "PrintShoppingList", marks, ui))
+    return false;
+  return PrintReportLines(engine, std::string(kShoppingListReportTitle),
+                          ShoppingListReportLines(path, entries, marks));
 }
 
 }  // namespace mj

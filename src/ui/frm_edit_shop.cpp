@@ -19,13 +19,15 @@
 #include "base/text.h"
 #include "platform/ui.h"
 #include "print/print_engine.h"
+#include "shop/coupons_match.h"
 #include "shop/file_delete.h"
 #include "shop/shopping_list_report.h"
 #include "shop/shopping_list_save.h"
 #include "store/cookbook_names.h"
 #include "ui/child_window.h"
 #include "ui/droplist_combo.h"
-#include "ui/edit_commands.h"
+#include "ui/edit_menu.h"
+#include "ui/frm_coupon_match.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/shop_grid.h"
@@ -37,12 +39,6 @@ namespace {
 constexpr const char* kWindowName = "frmEditShop";
 constexpr const char* kKind = "shopping list";
 constexpr const char* kExtension = "shp";
-
-QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
-  QAction* item = menu->addAction(caption);
-  item->setObjectName(name);
-  return item;
-}
 
 std::vector<std::string> Quantities(const std::vector<ShoppingItem>& rows) {
   std::vector<std::string> quantities;
@@ -96,15 +92,8 @@ QMenuBar* frmEditShop::buildMenus() {
       {"mnuFileMerge", "&Merge Shopping List(s)...", &frmEditShop::mergeLists},
   };
   for (const auto& [name, caption, command] : fileItems)
-    connect(AddItem(file, name, caption), &QAction::triggered, this, command);
-  QMenu* edit = menus->addMenu("&Edit");
-  edit->setObjectName("mnuEdit");
-  connect(AddItem(edit, "mnuEditCut", "&Cut"), &QAction::triggered, this,
-          [this] { CutFromControl(focusWidget()); });
-  connect(AddItem(edit, "mnuEditCopy", "&Copy"), &QAction::triggered, this,
-          [this] { CopyFromControl(focusWidget()); });
-  connect(AddItem(edit, "mnuEditPaste", "&Paste"), &QAction::triggered, this,
-          [this] { PasteIntoControl(focusWidget()); });
+    connect(AddMenuItem(file, name, caption), &QAction::triggered, this, command);
+  AddEditMenu(menus, this);
   QAction* mnuPrint = menus->addAction("&Print");
   mnuPrint->setObjectName("mnuPrint");
   mnuPrint->setEnabled(printEngine_ != nullptr);
@@ -157,11 +146,12 @@ QLayout* frmEditShop::buildCommands() {
   auto* cmdDelete = AddButton(this, "cmdDelete", "&Delete");
   auto* cmdClearList = AddButton(this, "cmdClearList", "Clear &List");
   auto* cmdCondense = AddButton(this, "cmdCondense", "&Condense");
+  auto* cmdFindCoupons = AddButton(this, "cmdFindCoupons", "Find Cou&pons");
   cmdFracDec_ = AddButton(this, "cmdFracDec", "");
   auto* cmdSave = AddButton(this, "cmdSave", "&Save Changes");
   cmdCancel_ = AddButton(this, "cmdCancel", "&Cancel");
   auto* commands = new QVBoxLayout;
-  for (QPushButton* button : {cmdDelete, cmdClearList, cmdCondense, cmdFracDec_})
+  for (QPushButton* button : {cmdDelete, cmdClearList, cmdCondense, cmdFindCoupons, cmdFracDec_})
     commands->addWidget(button);
   commands->addStretch();
   commands->addWidget(cmdSave);
@@ -169,6 +159,7 @@ QLayout* frmEditShop::buildCommands() {
   connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteRow(grdShop_->currentRow()); });
   connect(cmdClearList, &QPushButton::clicked, this, &frmEditShop::clearList);
   connect(cmdCondense, &QPushButton::clicked, this, &frmEditShop::condense);
+  connect(cmdFindCoupons, &QPushButton::clicked, this, &frmEditShop::findCoupons);
   connect(cmdFracDec_, &QPushButton::clicked, this, &frmEditShop::toggleFractions);
   connect(cmdSave, &QPushButton::clicked, this, &frmEditShop::saveCommand);
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
@@ -359,11 +350,22 @@ void frmEditShop::condense() {
   showList();
 }
 
+// The matching coupons open in a window of their own beside the editor.
+void frmEditShop::findCoupons() {
+  setStatus("Searching coupons...");
+  const std::optional<std::vector<Coupon>> rows =
+      FindCoupons(CouponFilePath(ctx_.state.folders), list_.rows, ctx_.ui);
+  setStatus({});
+  if (!rows || rows->empty()) return;
+  auto* window = new frmCouponMatch(ctx_, *rows, std::nullopt, printEngine_, this);
+  window->show();
+}
+
 void frmEditShop::print() {
   if (list_.changed && !save()) return;
   if (Trim(list_.path).empty() || !printEngine_->ChoosePrinter()) return;
   setStatus("Sending list to printer...");
-  PrintShoppingList(*printEngine_, list_.path, ctx_.ui);
+  PrintShoppingList(*printEngine_, list_.path, CouponFilePath(ctx_.state.folders), ctx_.ui);
   setStatus({});
 }
 

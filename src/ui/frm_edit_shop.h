@@ -54,6 +54,7 @@ class frmEditShop : public QWidget, private OpenWindowMark {
   void cellTyped(int row, int column, const QString& text);
   void toggleFractions();
   void condense();
+  void findCoupons();
   void print();
 
   // New or Open first offers to save; false when the user cancelled.

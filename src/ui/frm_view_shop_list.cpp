@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "platform/ui.h"
 #include "print/print_engine.h"
+#include "shop/coupons.h"
 #include "shop/shopping_list.h"
 #include "shop/shopping_list_file.h"
 #include "shop/shopping_list_report.h"
@@ -81,7 +82,7 @@ void frmViewShopList::print() {
   if (!printEngine_->ChoosePrinter()) return;
   lblStatus_->setText("Sending list to printer...");
   lblStatus_->repaint();
-  PrintShoppingList(*printEngine_, path_, ctx_.ui);
+  PrintShoppingList(*printEngine_, path_, CouponFilePath(ctx_.state.folders), ctx_.ui);
   lblStatus_->clear();
 }
 

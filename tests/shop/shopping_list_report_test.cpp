@@ -33,7 +33,7 @@ TEST_F(ShoppingListReportTest, PrintFileHoldsTheTickBoxesInFileOrder) {
       "\"apples\",\"lb\",\"1 1/2\"\r\n");
   settings.Set("OmitMJTHeader", "yes");
   ASSERT_TRUE(engine.OpenPrintFileAt(dir.File("out.txt")));
-  ASSERT_TRUE(PrintShoppingList(engine, list, ui));
+  ASSERT_TRUE(PrintShoppingList(engine, list, dir.File("coupon.lst"), ui));
   const std::vector<std::string> lines = ReadTextLines(dir.File("out.txt"));
   const std::vector<std::string> expected = {
       "SHOPPING LIST:",
@@ -53,7 +53,7 @@ TEST_F(ShoppingListReportTest, PrintFileHoldsTheTickBoxesInFileOrder) {
 
 TEST_F(ShoppingListReportTest, AMissingListIsReported) {
   ASSERT_TRUE(engine.OpenPrintFileAt(dir.File("out.txt")));
-  EXPECT_FALSE(PrintShoppingList(engine, dir.File("gone.shp"), ui));
+  EXPECT_FALSE(PrintShoppingList(engine, dir.File("gone.shp"), dir.File("coupon.lst"), ui));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "PrintShoppingList: File not found.\r\r" + dir.File("gone.shp"));
 }
