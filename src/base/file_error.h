@@ -7,6 +7,7 @@
 namespace mj {
 
 enum FileErrorNumber : int {
+  kErrTypeMismatch = 13,
   kErrFileNotFound = 53,
   kErrBadFileName = 52,
   kErrFileAlreadyOpen = 55,

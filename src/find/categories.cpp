@@ -20,10 +20,6 @@
 namespace mj {
 namespace {
 
-// The program's numbers for a count line that is no number and for a list
-// that ends before its count.
-constexpr int kErrTypeMismatch = 13;
-
 const std::string kNoCategories(kCategoryRecordLength, '0');
 
 std::string ProbableErrorText(std::string_view operation, int number) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_error.h"
+
 namespace mj {
 
 struct PrintFont {
@@ -32,7 +34,6 @@ class PrintError : public std::runtime_error {
 };
 
 inline constexpr int kErrOverflow = 6;
-inline constexpr int kErrTypeMismatch = 13;
 inline constexpr int kErrInvalidProperty = 380;
 inline constexpr int kErrPrinter = 482;
 

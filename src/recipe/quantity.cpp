@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/file_error.h"
 #include "base/number_format.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -16,7 +17,6 @@ namespace mj {
 namespace {
 
 constexpr int kErrOverflow = 6;
-constexpr int kErrTypeMismatch = 13;
 
 bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

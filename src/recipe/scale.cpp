@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/file_error.h"
 #include "base/number_format.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -18,7 +19,6 @@ namespace mj {
 namespace {
 
 constexpr int kErrOverflow = 6;
-constexpr int kErrTypeMismatch = 13;
 // The rest of an ingredient line after its quantity and tab.
 constexpr std::size_t kAfterQuantity = kQuantityWidth + 1;
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "base/file_error.h"
 #include "base/number_format.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -17,7 +18,6 @@ namespace mj {
 namespace {
 
 constexpr int kErrOverflow = 6;
-constexpr int kErrTypeMismatch = 13;
 
 using UnitWord = std::pair<std::string_view, std::string_view>;
 

@@ -15,9 +15,6 @@ namespace {
 
 constexpr std::size_t kFactorOffset = kConversionItemWidth + kConversionUnitWidth;
 constexpr std::size_t kToUnitOffset = kFactorOffset + 8;
-// A number read as text for the file: the VB number of the failure the
-// message names, a value of the wrong type.
-constexpr int kTypeMismatch = 13;
 
 std::optional<std::size_t> RecordCount(TaggedReader& reader) {
   const std::optional<TaggedValue> count = reader.Value();
@@ -52,7 +49,7 @@ std::string RecordBytes(const UnitConversion& entry) {
 }
 
 std::string NonNumericFactorMessage(const ConversionRow& row) {
-  return std::to_string(kTypeMismatch) + " trying to save non-numeric quantity " +
+  return std::to_string(kErrTypeMismatch) + " trying to save non-numeric quantity " +
          std::string(kBreak) + row.factor + std::string(kBreak) + "found for conversion from " +
          row.fromUnit + " to " + row.toUnit + std::string(kBreak) +
          "This entry will not be included in the file." + std::string(kBreak) +
