@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/durable_file.h"
 #include "bench/synthetic_cookbook.h"
 #include "store/cookbook.h"
 #include "store/duplicates_folder.h"
@@ -27,7 +28,9 @@ class YesUi : public QuietUi {
 };
 
 // Eight copies of one cookbook in a folder of their own: every recipe of
-// seven of them is a duplicate, the worst case of a run.
+// seven of them is a duplicate, the worst case of a run. The copies are on
+// the disk before the run starts, as cookbooks are, so that writing them
+// back is not counted against it.
 std::vector<std::string> DuplicateFolder(const std::string& source) {
   const std::filesystem::path folder = std::filesystem::path(BenchFolder()) / "dupes";
   std::filesystem::remove_all(folder);
@@ -36,11 +39,14 @@ std::vector<std::string> DuplicateFolder(const std::string& source) {
   for (int i = 1; i <= kCookbooks; ++i) {
     const std::string copy = CopyCookbook(source, "book" + std::to_string(i));
     const std::string placed = (folder / std::filesystem::path(copy).filename()).string();
-    for (const char* ext : {".qkf", ".idx", ".cdx", ".cli", ".tag", ".imx"})
-      std::filesystem::rename(std::filesystem::path(copy).replace_extension(ext),
-                              std::filesystem::path(placed).replace_extension(ext));
+    for (const char* ext : {".qkf", ".idx", ".cdx", ".cli", ".tag", ".imx"}) {
+      const std::filesystem::path file = std::filesystem::path(placed).replace_extension(ext);
+      std::filesystem::rename(std::filesystem::path(copy).replace_extension(ext), file);
+      SyncFile(file.string());
+    }
     paths.push_back(placed);
   }
+  SyncFolder(folder.string());
   return paths;
 }
 

@@ -47,6 +47,26 @@ void FillCounts(std::vector<DupeKey>& keys, const CookbookState& book) {
   }
 }
 
+// Whether the counts of another cookbook's recipes of the same name (sorted)
+// hold the recipe.
+bool Holds(const std::vector<int>& heldCounts, const DupeKey& key, DupeCheck check) {
+  if (check == DupeCheck::kNameOnly) return !heldCounts.empty();
+  return std::binary_search(heldCounts.begin(), heldCounts.end(), key.ingredients);
+}
+
+// Takes the deleted recipes' keys out and numbers the rest as the cookbook
+// now does: each moves down by the deletions before it.
+void DropDeleted(std::vector<DupeKey>& sorted, const std::vector<int>& deletedAscending) {
+  const auto deletedBefore = [&](int number) {
+    return std::lower_bound(deletedAscending.begin(), deletedAscending.end(), number) -
+           deletedAscending.begin();
+  };
+  std::erase_if(sorted, [&](const DupeKey& key) {
+    return std::binary_search(deletedAscending.begin(), deletedAscending.end(), key.number);
+  });
+  for (DupeKey& key : sorted) key.number -= static_cast<int>(deletedBefore(key.number));
+}
+
 }  // namespace
 
 std::vector<DupeKey> SortedDupeKeys(const CookbookState& book, DupeCheck check) {
@@ -75,32 +95,49 @@ std::vector<int> LocalDuplicates(const std::vector<DupeKey>& sorted, DupeCheck c
 
 std::vector<int> DuplicatesAgainst(const std::vector<DupeKey>& keys,
                                    const std::vector<DupeKey>& other, DupeCheck check) {
-  std::unordered_set<std::string> held;
-  held.reserve(other.size());
-  for (const DupeKey& key : other)
-    if (Comparable(key, check)) held.insert(Identity(key, check));
   std::vector<int> marked;
-  for (const DupeKey& key : keys)
-    if (Comparable(key, check) && held.count(Identity(key, check)) > 0)
-      marked.push_back(key.number);
+  std::vector<int> held;
+  auto theirs = other.begin();
+  for (auto ours = keys.begin(); ours != keys.end();) {
+    const std::string& name = ours->name;
+    while (theirs != other.end() && theirs->name < name) ++theirs;
+    held.clear();
+    for (; theirs != other.end() && theirs->name == name; ++theirs)
+      if (Comparable(*theirs, check)) held.push_back(theirs->ingredients);
+    std::sort(held.begin(), held.end());
+    for (; ours != keys.end() && ours->name == name; ++ours)
+      if (Comparable(*ours, check) && Holds(held, *ours, check)) marked.push_back(ours->number);
+  }
   std::sort(marked.begin(), marked.end());
   return marked;
 }
 
-std::optional<int> RemoveLocalDuplicates(AppState& state, DupeCheck check, Ui& ui) {
-  std::vector<int> marked;
+std::optional<std::vector<DupeKey>> ReadSortedDupeKeys(const CookbookState& book, DupeCheck check,
+                                                       Ui& ui) {
   try {
-    marked = LocalDuplicates(SortedDupeKeys(state.cookbook, check), check);
+    return SortedDupeKeys(book, check);
   } catch (const FileError& e) {
     ui.Message("VB Error " + std::to_string(e.number()) + " reading cookbook in path " +
                std::string(kBreak) + e.path());
     return std::nullopt;
   }
+}
+
+std::optional<int> RemoveLocalDuplicates(AppState& state, DupeCheck check, Ui& ui) {
+  std::optional<std::vector<DupeKey>> sorted = ReadSortedDupeKeys(state.cookbook, check, ui);
+  if (!sorted) return std::nullopt;
+  return RemoveLocalDuplicates(state, *sorted, check, ui);
+}
+
+std::optional<int> RemoveLocalDuplicates(AppState& state, std::vector<DupeKey>& sorted,
+                                         DupeCheck check, Ui& ui) {
+  const std::vector<int> marked = LocalDuplicates(sorted, check);
   if (marked.empty()) return 0;
   if (!DeleteRecipes(state, marked, ui)) {
     ui.Message("Recipe delete routine returned an error. Continuing...");
     return std::nullopt;
   }
+  DropDeleted(sorted, marked);
   return static_cast<int>(marked.size());
 }
 

@@ -28,13 +28,17 @@ struct DupeKey {
 // the head records when the check looks at more than the name. Throws
 // FileError when the record file cannot be read.
 std::vector<DupeKey> SortedDupeKeys(const CookbookState& book, DupeCheck check);
+// The same, or nullopt after the message when the record file cannot be read.
+std::optional<std::vector<DupeKey>> ReadSortedDupeKeys(const CookbookState& book, DupeCheck check,
+                                                       Ui& ui);
 
 // The numbers, ascending, of the recipes that repeat one before them in the
 // sorted keys: of each group of equal recipes the first stays.
 std::vector<int> LocalDuplicates(const std::vector<DupeKey>& sorted, DupeCheck check);
 
 // The numbers, ascending, of the recipes of `keys` that `other` (another
-// cookbook's keys) holds as well.
+// cookbook's keys) holds as well. Both are in name order (SortedDupeKeys, a
+// comparison file) and are walked in step.
 std::vector<int> DuplicatesAgainst(const std::vector<DupeKey>& keys,
                                    const std::vector<DupeKey>& other, DupeCheck check);
 
@@ -42,6 +46,11 @@ std::vector<int> DuplicatesAgainst(const std::vector<DupeKey>& keys,
 // "Recipe delete routine returned an error. Continuing..." or the reader's
 // message.
 std::optional<int> RemoveLocalDuplicates(AppState& state, DupeCheck check, Ui& ui);
+// The same with the open cookbook's keys at hand: afterwards they are the
+// keys of the recipes that stayed, numbered as they now are. On failure the
+// keys are as they were.
+std::optional<int> RemoveLocalDuplicates(AppState& state, std::vector<DupeKey>& sorted,
+                                         DupeCheck check, Ui& ui);
 
 // "N duplicate(s) deleted." or the text that none was found.
 std::string DuplicatesReport(int deleted, DupeCheck check);

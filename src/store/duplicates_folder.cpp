@@ -160,7 +160,10 @@ class DupeRun {
     CookbookOutcome& outcome = Outcome(i);
     progress_->SetStatus(FileStem(outcome.path) + ":  checking for duplicates...");
     if (!LoadForChange(ctx_, outcome.path)) return true;
-    const std::optional<int> local = RemoveLocalDuplicates(ctx_.state, check_, ctx_.ui);
+    std::optional<std::vector<DupeKey>> keys =
+        ReadSortedDupeKeys(ctx_.state.cookbook, check_, ctx_.ui);
+    if (!keys) return true;
+    const std::optional<int> local = RemoveLocalDuplicates(ctx_.state, *keys, check_, ctx_.ui);
     if (!local) return true;
     outcome.count += *local;
     run_.total += *local;
@@ -168,16 +171,20 @@ class DupeRun {
       const std::string file = ComparisonFilePath(outcome.path);
       try {
         comparisonFiles_.push_back(file);
-        WriteComparisonFile(file, SortedDupeKeys(ctx_.state.cookbook, check_), check_);
+        WriteComparisonFile(file, *keys, check_);
       } catch (const FileError& e) {
-        ctx_.ui.Message("VB Error " + std::to_string(e.number()) + " in KillDupes." +
-                        std::string(kBreak) + e.path());
+        ShowKillDupesError(e);
         return true;
       }
       keeperFiles_[i] = file;
     }
     outcome.done = true;
     return true;
+  }
+
+  void ShowKillDupesError(const FileError& e) {
+    ctx_.ui.Message("VB Error " + std::to_string(e.number()) + " in KillDupes." +
+                    std::string(kBreak) + e.path());
   }
 
   bool KillAgainstKeepers(std::size_t j) {
@@ -201,8 +208,7 @@ class DupeRun {
         marked.insert(marked.end(), found.begin(), found.end());
       }
     } catch (const FileError& e) {
-      ctx_.ui.Message("VB Error " + std::to_string(e.number()) + " in KillDupes." +
-                      std::string(kBreak) + e.path());
+      ShowKillDupesError(e);
       outcome.done = false;
       return true;
     }

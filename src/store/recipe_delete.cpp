@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "base/file_error.h"
 #include "base/fixed_record_file.h"
+#include "base/record_batch.h"
 #include "base/text.h"
 #include "platform/ui.h"
 #include "store/cookbook_change.h"
@@ -26,13 +27,27 @@ std::string DeleteErrorMessage(const FileError& e) {
 
 // A recipe may be released only when its head and last direction records are
 // where the index says; releasing anything else would tangle the free chain.
-void CheckChainEnds(const FixedRecordFile& file, const RecipeIndexEntry& entry, Ui& ui) {
+void CheckChainEnds(const RecordBatch& ends, const std::string& path, const RecipeIndexEntry& entry,
+                    Ui& ui) {
   if (entry.L == 0) {
     ui.Message("Error in DeleteRecipe... RT(J).L=0");
-    throw FileError(kErrBadRecordNumber, file.path());
+    throw FileError(kErrBadRecordNumber, path);
   }
-  if (entry.head < 2 || KindOf(file.Read(entry.head)) != 'R' || KindOf(file.Read(entry.L)) != 'D')
-    throw FileError(kErrBadRecordNumber, file.path());
+  if (entry.head < 2 || KindOf(ends.Read(entry.head)) != 'R' || KindOf(ends.Read(entry.L)) != 'D')
+    throw FileError(kErrBadRecordNumber, path);
+}
+
+// The head and last direction records of the recipes, read together.
+RecordBatch ChainEnds(const FixedRecordFile& file, const RecipeTables& tables,
+                      const std::vector<int>& numbers) {
+  std::vector<std::int64_t> records;
+  records.reserve(2 * numbers.size());
+  for (int J : numbers) {
+    const RecipeIndexEntry& entry = tables.RT[static_cast<std::size_t>(J - 1)];
+    records.push_back(entry.head);
+    records.push_back(entry.L);
+  }
+  return RecordBatch(file, std::move(records));
 }
 
 template <typename Table>
@@ -77,7 +92,9 @@ bool DeleteRecipes(CookbookChange& change, AppState& state, std::vector<int> num
   std::vector<bool> deleted(static_cast<std::size_t>(book.NumRecipe), false);
   try {
     FixedRecordFile file(book.paths.qkf, kRecordLength, FixedRecordFile::Mode::kReadWrite);
-    for (int J : numbers) CheckChainEnds(file, book.tables.RT[static_cast<std::size_t>(J - 1)], ui);
+    const RecordBatch ends = ChainEnds(file, book.tables, numbers);
+    for (int J : numbers)
+      CheckChainEnds(ends, file.path(), book.tables.RT[static_cast<std::size_t>(J - 1)], ui);
     CookbookHeader header = UnpackHeader(file.Read(1));
     RecordWrites writes;
     for (int i = 1; i <= count; ++i) {
@@ -90,11 +107,11 @@ bool DeleteRecipes(CookbookChange& change, AppState& state, std::vector<int> num
       }
       if (k < book.tables.MT.size() && book.tables.MT[k].count > 0)
         MarkImageDeleted(change, book.tables.MT[k]);
-      std::string head = file.Read(entry.head);
+      std::string head = ends.Read(entry.head);
       head[0] = 'X';
       writes.emplace_back(entry.head, std::move(head));
       // The released chain goes in front of the free chain.
-      DirectionRecord last = UnpackDirection(file.Read(entry.L));
+      DirectionRecord last = UnpackDirection(ends.Read(entry.L));
       last.link = header.freeHead;
       writes.emplace_back(entry.L, Pack(last));
       header.freeHead = entry.head;
