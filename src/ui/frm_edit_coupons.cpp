@@ -21,11 +21,11 @@
 #include "ui/child_window.h"
 #include "ui/droplist_combo.h"
 #include "ui/edit_menu.h"
+#include "ui/entry_boxes.h"
 #include "ui/frm_calendar.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/table_fit.h"
-#include "ui/whole_text_on_focus.h"
 
 namespace mj {
 namespace {
@@ -118,27 +118,17 @@ QWidget* frmEditCoupons::buildEntryFrame() {
   auto* cmdAdd = AddButton(frame, "cmdAdd", "&Add");
   auto* cmdClear = AddButton(frame, "cmdClear", "C&lear");
   auto* grid = new QGridLayout(frame);
-  const std::pair<const char*, QWidget*> boxes[] = {{"discount amount:", cboAmount_},
-                                                    {"item:", cboItem_},
-                                                    {"brand:", cboBrand_},
-                                                    {"unit:", cboUnit_},
-                                                    {"expires:", txtExpires_}};
-  int column = 0;
-  for (const auto& [caption, box] : boxes) {
-    auto* label = new QLabel(caption, frame);
-    label->setBuddy(box);
-    grid->addWidget(label, 0, column);
-    grid->addWidget(box, 1, column++);
-  }
+  int column = LayOutEntryBoxes(grid,
+                                {{"discount amount:", cboAmount_},
+                                 {"item:", cboItem_},
+                                 {"brand:", cboBrand_},
+                                 {"unit:", cboUnit_},
+                                 {"expires:", txtExpires_}},
+                                [this] { add(); });
   grid->addWidget(cmdCalendar, 1, column++);
   grid->addWidget(cmdAdd, 1, column++);
   grid->addWidget(cmdClear, 1, column);
   grid->setColumnStretch(1, 1);
-  auto* wholeText = new WholeTextOnFocus(this);
-  for (QWidget* box : {static_cast<QWidget*>(cboAmount_), static_cast<QWidget*>(cboItem_),
-                       static_cast<QWidget*>(cboBrand_), static_cast<QWidget*>(cboUnit_),
-                       static_cast<QWidget*>(txtExpires_)})
-    wholeText->watch(box);
   connect(cmdCalendar, &QPushButton::clicked, this, &frmEditCoupons::openCalendar);
   connect(cmdAdd, &QPushButton::clicked, this, &frmEditCoupons::add);
   connect(cmdClear, &QPushButton::clicked, this, &frmEditCoupons::clearEntry);

@@ -27,11 +27,11 @@
 #include "ui/child_window.h"
 #include "ui/droplist_combo.h"
 #include "ui/edit_menu.h"
+#include "ui/entry_boxes.h"
 #include "ui/frm_coupon_match.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/shop_grid.h"
-#include "ui/whole_text_on_focus.h"
 
 namespace mj {
 namespace {
@@ -117,26 +117,12 @@ QWidget* frmEditShop::buildEntryFrame() {
   auto* cmdAdd = AddButton(frame, "cmdAdd", "&Add");
   auto* cmdClear = AddButton(frame, "cmdClear", "Clea&r");
   auto* grid = new QGridLayout(frame);
-  const std::pair<const char*, QWidget*> boxes[] = {
-      {"misc item:", cboMiscItem_}, {"qty:", txtQty_}, {"unit:", cboUnit_}};
-  int column = 0;
-  for (const auto& [caption, box] : boxes) {
-    auto* label = new QLabel(caption, frame);
-    label->setBuddy(box);
-    grid->addWidget(label, 0, column);
-    grid->addWidget(box, 1, column++);
-  }
+  int column =
+      LayOutEntryBoxes(grid, {{"misc item:", cboMiscItem_}, {"qty:", txtQty_}, {"unit:", cboUnit_}},
+                       [this] { add(); });
   grid->addWidget(cmdAdd, 1, column++);
   grid->addWidget(cmdClear, 1, column);
   grid->setColumnStretch(0, 1);
-  // A box that takes the focus offers its text to be typed over, and Enter
-  // in any of them adds the entry, as in the recipe editor.
-  auto* wholeText = new WholeTextOnFocus(this);
-  for (QWidget* box : {static_cast<QWidget*>(cboMiscItem_), static_cast<QWidget*>(txtQty_),
-                       static_cast<QWidget*>(cboUnit_)}) {
-    wholeText->watch(box);
-    connect(EditOf(box), &QLineEdit::returnPressed, this, &frmEditShop::add);
-  }
   connect(cmdAdd, &QPushButton::clicked, this, &frmEditShop::add);
   connect(cmdClear, &QPushButton::clicked, this, &frmEditShop::clearEntry);
   return frame;
