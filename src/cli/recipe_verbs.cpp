@@ -36,6 +36,20 @@ std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Argument
   return numbers;
 }
 
+std::optional<WholeRecipe> LoadRecipeOperand(Context& ctx, const Arguments& args) {
+  const std::string& path = args.operands[0];
+  if (!Load(ctx, path)) return std::nullopt;
+  const auto numbers = RecipeNumbers(ctx, args);
+  if (!numbers) return std::nullopt;
+  WholeRecipe read;
+  read.J = numbers->front();
+  // Half a recipe would pass for the whole one.
+  if (!ReadaRecipe(ctx.state, path, read.J, Rtx::kRT, read.recipe, ctx.ui) ||
+      !ReadDirections(ctx.state, path, read.J, Rtx::kRT, read.directions, ctx.ui))
+    return std::nullopt;
+  return read;
+}
+
 std::vector<int> ReadableRecipes(Context& ctx, const std::vector<int>& numbers) {
   const std::unique_ptr<RecipeReader> reader =
       RecipeReader::Open(ctx.state.cookbook.paths.qkf, ctx.ui);
@@ -104,17 +118,10 @@ int List(Context& ctx, const Arguments& args) {
 
 int ShowRecipe(Context& ctx, const Arguments& args) {
   if (args.operands.size() != 2) return kExitUsage;
-  const std::string& path = args.operands[0];
-  if (!Load(ctx, path)) return kExitFailed;
-  const auto numbers = RecipeNumbers(ctx, args);
-  if (!numbers) return kExitFailed;
-  const int J = numbers->front();
-  Recipe recipe;
-  DirectionLines directions;
-  // Half a recipe on stdout would pass for the whole one.
-  if (!ReadaRecipe(ctx.state, path, J, Rtx::kRT, recipe, ctx.ui) ||
-      !ReadDirections(ctx.state, path, J, Rtx::kRT, directions, ctx.ui))
-    return kExitFailed;
+  const std::optional<WholeRecipe> read = LoadRecipeOperand(ctx, args);
+  if (!read) return kExitFailed;
+  const Recipe& recipe = read->recipe;
+  const DirectionLines& directions = read->directions;
   PrintLine(recipe.title);
   PrintLine(std::string(recipe.title.size(), '='));
   if (!recipe.contributor.empty()) PrintLine("Contributor: " + recipe.contributor);

@@ -78,17 +78,9 @@ int Scale(Context& ctx, const Arguments& args) {
   if (args.operands.size() != 2 || args.Has("--factor") == args.Has("--yield") ||
       (args.Has("--metric") && args.Has("--us")))
     return kExitUsage;
-  const std::string& path = args.operands[0];
-  if (!Load(ctx, path)) return kExitFailed;
-  const auto numbers = RecipeNumbers(ctx, args);
-  if (!numbers) return kExitFailed;
-  const int J = numbers->front();
-  Recipe recipe;
-  DirectionLines directions;
-  if (!ReadaRecipe(ctx.state, path, J, Rtx::kRT, recipe, ctx.ui) ||
-      !ReadDirections(ctx.state, path, J, Rtx::kRT, directions, ctx.ui))
-    return kExitFailed;
-  EditorSession session = EditorSession::ForRecipe(J, recipe, directions);
+  const std::optional<WholeRecipe> read = LoadRecipeOperand(ctx, args);
+  if (!read) return kExitFailed;
+  EditorSession session = EditorSession::ForRecipe(read->J, read->recipe, read->directions);
   const std::optional<ScaleRequest> request = RequestOf(args, session.yield, ctx.ui);
   if (!request || ScaleRecipe(session, *request, ctx.ui) == ScaleOutcome::kRefused)
     return kExitFailed;

@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "store/cookbook_lock.h"
+#include "store/recipe.h"
 
 namespace mj {
 struct Context;
@@ -53,6 +54,14 @@ bool Load(Context& ctx, const std::string& path);
 // Recipe numbers from the operands after the path; nullopt (after the
 // message) for a word that is no number in range.
 std::optional<std::vector<int>> RecipeNumbers(const Context& ctx, const Arguments& args);
+// Recipe N (the second operand) of the cookbook at the first operand,
+// opened and read whole with its directions; nullopt after the message.
+struct WholeRecipe {
+  int J = 0;
+  Recipe recipe;
+  DirectionLines directions;
+};
+std::optional<WholeRecipe> LoadRecipeOperand(Context& ctx, const Arguments& args);
 // The recipes among `numbers` that can be read whole, in their order; the
 // reader has reported each of the others.
 std::vector<int> ReadableRecipes(Context& ctx, const std::vector<int>& numbers);
