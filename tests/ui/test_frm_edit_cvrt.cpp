@@ -17,6 +17,7 @@
 #include "base/text_file.h"
 #include "shop/unit_conversions.h"
 #include "support/core_session.h"
+#include "support/leaving_rows.h"
 #include "support/qt_controls.h"
 #include "ui/frm_edit_cvrt.h"
 
@@ -214,12 +215,7 @@ void TestFrmEditCvrt::expandAllFromTheOptionsMenu() {
 }
 
 void TestFrmEditCvrt::leavingWithUnsavedChanges_data() {
-  QTest::addColumn<Answer>("answer");
-  QTest::addColumn<bool>("closes");
-  QTest::addColumn<bool>("saved");
-  QTest::newRow("yes") << Answer::kYes << true << true;
-  QTest::newRow("no") << Answer::kNo << true << false;
-  QTest::newRow("cancel") << Answer::kCancel << false << false;
+  test::AddLeavingRows();
 }
 
 void TestFrmEditCvrt::leavingWithUnsavedChanges() {

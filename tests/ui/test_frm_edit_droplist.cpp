@@ -20,6 +20,7 @@
 #include "store/cookbook.h"
 #include "store/recipe_writer.h"
 #include "support/core_session.h"
+#include "support/leaving_rows.h"
 #include "support/qt_controls.h"
 #include "ui/frm_data_stats.h"
 #include "ui/frm_edit_droplist.h"
@@ -213,12 +214,7 @@ void TestFrmEditDroplist::saveWritesTheFileAndTheDroplist() {
 }
 
 void TestFrmEditDroplist::leavingWithUnsavedChanges_data() {
-  QTest::addColumn<Answer>("answer");
-  QTest::addColumn<bool>("closes");
-  QTest::addColumn<bool>("saved");
-  QTest::newRow("yes") << Answer::kYes << true << true;
-  QTest::newRow("no") << Answer::kNo << true << false;
-  QTest::newRow("cancel") << Answer::kCancel << false << false;
+  test::AddLeavingRows();
 }
 
 void TestFrmEditDroplist::leavingWithUnsavedChanges() {
