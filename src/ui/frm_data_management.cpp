@@ -15,6 +15,7 @@
 #include "store/rebuild_index.h"
 #include "store/salvage.h"
 #include "ui/frm_kill_dupes.h"
+#include "ui/frm_kill_dupes_local.h"
 #include "ui/sibling_window.h"
 #include "ui/wrapping_label.h"
 
@@ -96,10 +97,14 @@ QWidget* frmDataManagement::CookbooksTab() {
         "Gives each recipe its picture again, by recipe name, when pictures are missing or "
         "show on the wrong recipe.",
         [this] { RebuildImageIndex(ctx_); }},
+       {"KillDupesLocal", "Kill Duplicates in Cook&book...",
+        "Finds recipes that are in the open cookbook more than once and deletes the extra "
+        "copies.",
+        [this] { OpenBeside(this, new frmKillDupesLocal(ctx_)); }},
        {"DefragAll", "Defrag &All...", "Defrags every cookbook in a folder, one after another.",
         [this] { OpenBeside(this, new frmKillDupes(ctx_, frmKillDupes::Role::kDefrag)); }},
        {"KillDupes", "&Kill Duplicate Recipes...",
-        "Finds recipes that are in your cookbooks more than once and deletes the extra "
+        "Finds recipes that are in several cookbooks of a folder and deletes the extra "
         "copies.",
         [this] { OpenBeside(this, new frmKillDupes(ctx_, frmKillDupes::Role::kDuplicates)); }},
        {"Untag", "&Untag Recipes...",

@@ -1,5 +1,5 @@
-// The cookbook browser in its "newCB" and "openCB" roles, driven through its
-// controls with a scripted Ui.
+// The cookbook browser in its roles (new, open, save as, rename, annotate,
+// delete), driven through its controls with a scripted Ui.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,10 +29,18 @@ class TestFrmCookbookBrowser : public QObject {
   void newCbRefusedNameKeepsTheFields();
   void openCbOpensTheChosenLine();
   void openCbWithoutANameSaysSo();
+  void saveCbAsCopiesAndOpensTheCopy();
+  void renameAndAnnotateChangeTheChosenCookbook();
+  void deleteCbRemovesTheSelectedCookbooks();
 
  private:
   std::string MakeCookbook(const std::string& name, const std::string& note);
   void Open(const char* role);
+  // Clicks the list line of the cookbook `stem`, adding it to the selection
+  // with Ctrl.
+  void ClickLine(const QString& stem, Qt::KeyboardModifiers modifiers = {});
+  // Types `text` over the line edit's contents.
+  void TypeOver(const char* name, const QString& text);
   template <typename T>
   T* Control(const char* name) {
     return test::Control<T>(window_.get(), name);
@@ -135,6 +143,85 @@ void TestFrmCookbookBrowser::openCbWithoutANameSaysSo() {
   QCOMPARE(session_->ui.MessageTexts(), std::vector<std::string>{"No cookbook selected."});
   QVERIFY(window_->isVisible());
   QCOMPARE(session_->state.cookbook.paths.qkf, session_->dir.File("cook0001.qkf"));
+}
+
+void TestFrmCookbookBrowser::ClickLine(const QString& stem, Qt::KeyboardModifiers modifiers) {
+  auto* list = Control<QListWidget>("lstCookbooks");
+  const QList<QListWidgetItem*> found =
+      list->findItems("[" + stem.toUpper() + "]", Qt::MatchStartsWith);
+  QVERIFY(found.size() == 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                    list->visualItemRect(found[0]).center());
+}
+
+void TestFrmCookbookBrowser::TypeOver(const char* name, const QString& text) {
+  auto* edit = Control<QLineEdit>(name);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, text);
+}
+
+void TestFrmCookbookBrowser::saveCbAsCopiesAndOpensTheCopy() {
+  // A whole file set, categories included, is open.
+  const std::string family = session_->dir.File("Family.qkf");
+  QVERIFY(CreateCookbook(session_->ctx, family, Show::kNoShow, "Everyday"));
+  Open("saveCBas");
+  QCOMPARE(window_->windowTitle(), QString("Save Current Cookbook As..."));
+  TypeOver("txtName", "Copy");
+  QTest::mouseClick(Control<QPushButton>("cmdOK"), Qt::LeftButton);
+  QCOMPARE(session_->ui.MessageTexts(), std::vector<std::string>{});
+  const std::string copy = session_->dir.File("Copy.qkf");
+  QCOMPARE(session_->state.cookbook.paths.qkf, copy);
+  QVERIFY(FileExists(family));
+  QCOMPARE(Trim(ReadFullCookHeader(copy, session_->ui)->note), std::string("Everyday"));
+  QVERIFY(!window_->isVisible());
+}
+
+void TestFrmCookbookBrowser::renameAndAnnotateChangeTheChosenCookbook() {
+  MakeCookbook("Soups.qkf", "Winter soups");
+  Open("renameCB");
+  QCOMPARE(window_->windowTitle(), QString("Select Cookbook, Rename, Press OK"));
+  ClickLine("Soups");
+  TypeOver("txtName", "Stews");
+  TypeOver("txtNote", "Hearty stews");
+  QTest::mouseClick(Control<QPushButton>("cmdOK"), Qt::LeftButton);
+  QVERIFY(session_->ui.messages.empty());
+  QVERIFY(!FileExists(session_->dir.File("Soups.qkf")));
+  const std::string stews = session_->dir.File("Stews.qkf");
+  QCOMPARE(Trim(ReadFullCookHeader(stews, session_->ui)->note), std::string("Hearty stews"));
+  // The list shows the cookbook under its new name.
+  QCOMPARE(Control<QListWidget>("lstCookbooks")->findItems("[STEWS]", Qt::MatchStartsWith).size(),
+           1);
+
+  Open("annotateCB");
+  QCOMPARE(window_->windowTitle(), QString("Select Cookbook, Change Notes, Press OK"));
+  ClickLine("Stews");
+  TypeOver("txtNote", "Stews for cold days");
+  QTest::mouseClick(Control<QPushButton>("cmdOK"), Qt::LeftButton);
+  QVERIFY(session_->ui.messages.empty());
+  QCOMPARE(Trim(ReadFullCookHeader(stews, session_->ui)->note), std::string("Stews for cold days"));
+}
+
+void TestFrmCookbookBrowser::deleteCbRemovesTheSelectedCookbooks() {
+  const std::string soups = MakeCookbook("Soups.qkf", "Winter soups");
+  const std::string pies = MakeCookbook("Pies.qkf", "Pies");
+  const std::string cakes = MakeCookbook("Cakes.qkf", "Cakes");
+  Open("deleteCB");
+  QCOMPARE(window_->windowTitle(), QString("Select Cookbook(s) to Delete"));
+  QTest::mouseClick(Control<QPushButton>("cmdOK"), Qt::LeftButton);
+  QCOMPARE(session_->ui.MessageTexts(), std::vector<std::string>{"No cookbook(s) selected."});
+
+  // Answered No, nothing goes; answered Yes, both selected cookbooks go.
+  for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+    ClickLine("Soups");
+    ClickLine("Pies", Qt::ControlModifier);
+    session_->ui.answers = {answer};
+    QTest::mouseClick(Control<QPushButton>("cmdOK"), Qt::LeftButton);
+    QCOMPARE(FileExists(soups), answer == Answer::kNo);
+    QCOMPARE(FileExists(pies), answer == Answer::kNo);
+  }
+  QVERIFY(FileExists(cakes));
+  QCOMPARE(Control<QListWidget>("lstCookbooks")->count(), 2);
 }
 
 QTEST_MAIN(TestFrmCookbookBrowser)

@@ -92,6 +92,7 @@ void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
       {"cmdSalvage", "&Salvage...", true, cookbooks},
       {"cmdDefragImages", "Defrag Image &Archive", true, cookbooks},
       {"cmdRebuildImageIndex", "Rebuild Image &Index", true, cookbooks},
+      {"cmdKillDupesLocal", "Kill Duplicates in Cook&book...", true, cookbooks},
       {"cmdDefragAll", "Defrag &All...", true, cookbooks},
       {"cmdKillDupes", "&Kill Duplicate Recipes...", true, cookbooks},
       {"cmdUntag", "&Untag Recipes...", true, cookbooks},

@@ -14,6 +14,7 @@
 #include "support/qt_controls.h"
 #include "support/sample_recipes.h"
 #include "ui/frm_kill_dupes.h"
+#include "ui/frm_kill_dupes_local.h"
 
 using namespace mj;
 using mj::test::Control;
@@ -29,10 +30,13 @@ class TestFrmKillDupes : public QObject {
   void untagsEveryListedCookbook();
   void removedCookbooksAreLeftAlone();
   void anEmptyListSaysSo();
+  void localWindowKillsTheOpenCookbooksDuplicates();
 
  private:
-  // "<stem>.qkf" with recipes titled by `titles`, the first one tagged.
-  std::string Book(const std::string& stem, const std::vector<std::string>& titles);
+  // "<stem>.qkf" with recipes titled by `titles`, the first one tagged; each
+  // holds 3 ingredient lines unless `ingredients` says otherwise.
+  std::string Book(const std::string& stem, const std::vector<std::string>& titles,
+                   const std::vector<int>& ingredients = {});
   void Open(frmKillDupes::Role role);
   QStringList Lines() const;
   int Count(const std::string& path);
@@ -42,14 +46,15 @@ class TestFrmKillDupes : public QObject {
   std::string open_, other_;
 };
 
-std::string TestFrmKillDupes::Book(const std::string& stem,
-                                   const std::vector<std::string>& titles) {
+std::string TestFrmKillDupes::Book(const std::string& stem, const std::vector<std::string>& titles,
+                                   const std::vector<int>& ingredients) {
   const std::string path = session_->dir.File(stem + ".qkf");
   if (!CreateCookbook(session_->ctx, path, Show::kNoShow, "")) qFatal("cannot create");
   RecipeAppender appender(session_->state, session_->ui);
   int n = 0;
   for (const std::string& title : titles) {
-    Recipe recipe = test::SampleRecipe(++n);
+    ++n;
+    Recipe recipe = test::SampleRecipe(n, ingredients.empty() ? 3 : ingredients[n - 1]);
     recipe.title = title;
     RecipeExtras extras;
     extras.tag = n == 1 ? '1' : '0';
@@ -159,6 +164,31 @@ void TestFrmKillDupes::anEmptyListSaysSo() {
   QTest::mouseClick(Control<QPushButton>(window_.get(), "cmdRun"), Qt::LeftButton);
   QCOMPARE(QString::fromStdString(session_->ui.messages.back().text),
            QString("No cookbooks in list."));
+}
+
+void TestFrmKillDupes::localWindowKillsTheOpenCookbooksDuplicates() {
+  const struct {
+    const char* option;
+    const char* report;
+    int left;
+  } runs[] = {{"optMoreThanName", "1 duplicate(s) deleted.", 3},
+              {"optMoreThanName", "No duplicate recipes found.", 3},
+              {"optNameOnly", "1 duplicate(s) deleted.", 2},
+              {"optNameOnly", "No duplicate recipe names found.", 2}};
+  const std::string local = Book("local", {"Soup", "Bread", "Soup", "Soup"}, {3, 3, 3, 5});
+  frmKillDupesLocal window(session_->ctx);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(Control<QRadioButton>(&window, "optMoreThanName")->isChecked());
+  for (const auto& run : runs) {
+    QTest::mouseClick(Control<QRadioButton>(&window, run.option), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(&window, "cmdRun"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(session_->ui.messages.back().text), QString(run.report));
+    QCOMPARE(session_->state.cookbook.NumRecipe, run.left);
+  }
+  // Of each group the first stays.
+  QCOMPARE(session_->state.cookbook.tables.RT[0].name.substr(0, 4), std::string("Soup"));
+  QCOMPARE(Count(local), 2);
 }
 
 QTEST_MAIN(TestFrmKillDupes)

@@ -46,6 +46,7 @@
 #include "ui/frm_import_status.h"
 #include "ui/frm_keyword_search.h"
 #include "ui/frm_kill_dupes.h"
+#include "ui/frm_kill_dupes_local.h"
 #include "ui/frm_list_by_aisle.h"
 #include "ui/frm_options.h"
 #include "ui/frm_print_setup.h"
@@ -158,6 +159,7 @@ const std::vector<std::pair<const char*, WindowMaker>>& Windows() {
       {"frmAutoKeys", [](Fixture& f) { return new frmAutoKeys(f.book.ctx); }},
       {"frmShopCost", [](Fixture& f) { return new frmShopCost(f.book.ctx, &f.engine, f.Costs()); }},
       {"frmListByAisle", [](Fixture& f) { return new frmListByAisle(f.book.ctx, &f.engine); }},
+      {"frmKillDupesLocal", [](Fixture& f) { return new frmKillDupesLocal(f.book.ctx); }},
       {"frmKillDupes duplicates",
        [](Fixture& f) { return new frmKillDupes(f.book.ctx, frmKillDupes::Role::kDuplicates); }},
   };
