@@ -3,6 +3,7 @@
 // inch) measured from a movable origin; text is Windows-1252 core text.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/file_error.h"
@@ -62,6 +63,11 @@ class PrintDevice {
   // Prints at the current position, which then moves right by the text's
   // width.
   virtual void Print(const std::string& text) = 0;
+  // Draws a picture (the bytes of an image file) with its top left corner at
+  // the current position, scaled down to at most `maxWidth` twips wide, and
+  // returns the height it took. A device without pictures, or bytes it cannot
+  // read as a picture, take no room.
+  virtual int PrintPicture(std::string_view /*bytes*/, int /*maxWidth*/) { return 0; }
 
   virtual void NewPage() = 0;
   // Pages are numbered from 1 within a document.

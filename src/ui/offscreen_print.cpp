@@ -1,6 +1,7 @@
 #include "ui/offscreen_print.h"
 
 #include <QGuiApplication>
+#include <QPageSize>
 
 #include "ui/qt_print_device.h"
 
@@ -25,6 +26,10 @@ OffscreenPdfPrinter::OffscreenPdfPrinter(const std::string& pdfPath)
 }
 
 OffscreenPdfPrinter::~OffscreenPdfPrinter() = default;
+
+void OffscreenPdfPrinter::SetLetterPaper() {
+  parts_->device->SetPageSize(QPageSize(QPageSize::Letter));
+}
 
 PrintDevice& OffscreenPdfPrinter::Device() {
   return *parts_->device;

@@ -10,12 +10,16 @@ class PrintDevice;
 
 class OffscreenPdfPrinter {
  public:
-  // Starts the offscreen platform unless a Qt application is running.
+  // Starts the offscreen platform unless a Qt application is running. The
+  // paper is the locale's (A4, or letter where letter is the custom).
   explicit OffscreenPdfPrinter(const std::string& pdfPath);
   ~OffscreenPdfPrinter();
   OffscreenPdfPrinter(const OffscreenPdfPrinter&) = delete;
   OffscreenPdfPrinter& operator=(const OffscreenPdfPrinter&) = delete;
 
+  // US letter paper for the following documents (index cards are laid out
+  // on letter sheets). The orientation is the device's.
+  void SetLetterPaper();
   PrintDevice& Device();
 
  private:

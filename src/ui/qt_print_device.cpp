@@ -1,29 +1,45 @@
 #include "ui/qt_print_device.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cmath>
 
 #include "base/cp1252.h"
-#include "base/file_error.h"
-#include "base/text_file.h"
+#include "platform/ui.h"
+#include "ui/page_canvas.h"
+#include "ui/page_recording.h"
 
 namespace mj {
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
 constexpr double kTwipsPerInch = 1440;
+// A picture's own size is its pixels at the screen's 96 dots per inch.
+constexpr int kTwipsPerPicturePixel = 15;
+// A longer document goes to paper without a preview: the preview holds every
+// page in memory, and nobody pages through more.
+constexpr int kPreviewPageLimit = 1000;
+// Pictures can make a short document large; past this the preview is left
+// out as for a long one.
+constexpr std::size_t kPreviewMemoryLimit = 128u << 20;
 
 QString Text(std::string_view core) {
   return QString::fromStdString(Cp1252ToUtf8(core));
+}
+
+// The picture at its own size, made narrower to fit `maxWidth`, never wider.
+QSize PictureSize(const QImage& image, int maxWidth) {
+  const long long ownWidth = static_cast<long long>(image.width()) * kTwipsPerPicturePixel;
+  const long long ownHeight = static_cast<long long>(image.height()) * kTwipsPerPicturePixel;
+  const long long width = std::min<long long>(ownWidth, maxWidth);
+  return {static_cast<int>(width),
+          static_cast<int>(std::llround(static_cast<double>(ownHeight) * width / ownWidth))};
 }
 
 }  // namespace
@@ -41,7 +57,17 @@ QtPrintDevice::QtPrintDevice(const std::string& fallbackPdf) : printer_(QPrinter
   printer_.setFullPage(true);
   font_.name = Utf8ToCp1252(QFontInfo(QFont()).family().toStdString());
   SetFont(font_);
-  pages_.emplace_back();
+}
+
+QtPrintDevice::~QtPrintDevice() = default;
+
+void QtPrintDevice::SetPreview(bool on, Ui* ui) {
+  preview_ = on;
+  previewNotices_ = ui;
+}
+
+void QtPrintDevice::SetPageSize(const QPageSize& size) {
+  printer_.setPageSize(size);
 }
 
 int QtPrintDevice::PageWidth() const {
@@ -92,78 +118,132 @@ int QtPrintDevice::TextHeight() const {
   return Twips(Metrics().lineSpacing());
 }
 
+template <typename Draw>
+void QtPrintDevice::Output(const Draw& draw) {
+  Guarded([&] {
+    draw(Sink());
+    if (recording_) LeaveOutPreviewWhenTooLong();
+  });
+}
+
+template <typename Step>
+void QtPrintDevice::Guarded(const Step& step) {
+  if (failed_) return;
+  try {
+    step();
+  } catch (const PrintError&) {
+    // The rest of the document has nowhere to go; the next one starts anew.
+    canvas_.reset();
+    recording_.reset();
+    failed_ = true;
+    throw;
+  }
+}
+
 void QtPrintDevice::Print(const std::string& text) {
-  pages_.back().push_back({QPointF(originX_ + x_, originY_ + y_),
-                           Metrics().ascent() * kTwipsPerInch / printer_.resolution(), Text(text),
-                           qfont_});
-  x_ += TextWidth(text);
+  const QString shown = Text(text);
+  if (!shown.isEmpty()) {
+    const QPoint at(originX_ + x_, originY_ + y_);
+    const double ascent = Metrics().ascent() * kTwipsPerInch / printer_.resolution();
+    Output([&](PageSink& sink) { sink.Text(page_, at, ascent, qfont_, shown); });
+  }
+  x_ += Twips(Metrics().horizontalAdvance(shown));
+}
+
+int QtPrintDevice::PrintPicture(std::string_view bytes, int maxWidth) {
+  if (maxWidth <= 0) return 0;
+  const QImage image = PictureFrom(bytes);
+  if (image.isNull()) return 0;
+  const QRect area(QPoint(originX_ + x_, originY_ + y_), PictureSize(image, maxWidth));
+  Output([&](PageSink& sink) { sink.Picture(page_, area, image, bytes); });
+  return area.height();
 }
 
 void QtPrintDevice::NewPage() {
-  pages_.emplace_back();
+  ++page_;
   x_ = 0;
   y_ = 0;
+  if (recording_) Guarded([this] { LeaveOutPreviewWhenTooLong(); });
+}
+
+// The document's first piece decides where it goes.
+PageSink& QtPrintDevice::Sink() {
+  if (canvas_) return *canvas_;
+  if (recording_) return *recording_;
+  if (PreviewWanted()) {
+    recording_ = std::make_unique<PageRecording>();
+    return *recording_;
+  }
+  if (printer_.outputFormat() == QPrinter::PdfFormat)
+    canvas_ = std::make_unique<PageCanvas>(printer_, printer_.outputFileName().toStdString());
+  else
+    canvas_ = std::make_unique<PageCanvas>(printer_);
+  return *canvas_;
+}
+
+bool QtPrintDevice::PreviewWanted() const {
+  return preview_ && printer_.outputFormat() == QPrinter::NativeFormat;
+}
+
+void QtPrintDevice::LeaveOutPreviewWhenTooLong() {
+  if (page_ <= kPreviewPageLimit && recording_->Size() <= kPreviewMemoryLimit) return;
+  canvas_ = std::make_unique<PageCanvas>(printer_);
+  recording_->ReplayOn(*canvas_);
+  recording_.reset();
+  previewLeftOut_ = true;
 }
 
 bool QtPrintDevice::EndDoc() {
-  const bool empty =
-      std::all_of(pages_.begin(), pages_.end(), [](const auto& page) { return page.empty(); });
-  bool sent = true;
-  if (!empty) {
-    if (preview_ && printer_.outputFormat() == QPrinter::NativeFormat) {
-      QPrintPreviewDialog preview(&printer_, QApplication::activeWindow());
-      QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                       [this](QPrinter* printer) { Render(printer, printer->resolution()); });
-      sent = preview.exec() == QDialog::Accepted;
-    } else if (printer_.outputFormat() == QPrinter::PdfFormat) {
-      WritePdf();
-    } else {
-      Render(&printer_, printer_.resolution());
-    }
+  // The next document starts anew, however this one ends.
+  struct Dropped {
+    QtPrintDevice& device;
+    ~Dropped() { device.DropDocument(); }
+  } dropped{*this};
+  if (failed_) return false;
+  if (recording_) return ShowPreview();
+  if (canvas_) {
+    canvas_->Finish();
+    TellPreviewLeftOut();
   }
-  pages_.assign(1, {});
-  x_ = 0;
-  y_ = 0;
+  return true;
+}
+
+bool QtPrintDevice::ShowPreview() {
+  QPrintPreviewDialog preview(&printer_, QApplication::activeWindow());
+  // The preview asks for the pages again for each look and for the paper;
+  // nothing may be thrown through its event loop.
+  std::optional<PrintError> failure;
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter* printer) {
+    try {
+      PageCanvas canvas(*printer);
+      recording_->ReplayOn(canvas);
+      canvas.Finish();
+    } catch (const PrintError& e) {
+      failure = e;
+    }
+  });
+  const bool sent = preview.exec() == QDialog::Accepted;
+  if (failure) throw *failure;
   return sent;
 }
 
-void QtPrintDevice::Render(QPagedPaintDevice* device, int resolution) const {
-  QPainter painter;
-  if (!painter.begin(device)) throw PrintError(kErrPrinter);
-  const double scale = resolution / kTwipsPerInch;
-  for (std::size_t page = 0; page < pages_.size(); ++page) {
-    if (page > 0) device->newPage();
-    for (const Piece& piece : pages_[page]) {
-      painter.setFont(piece.font);
-      // Text hangs from its position: the baseline lies one ascent below.
-      painter.drawText(QPointF(piece.at.x(), piece.at.y() + piece.ascent) * scale, piece.text);
-    }
-  }
-  if (!painter.end()) throw PrintError(kErrPrinter);
+void QtPrintDevice::TellPreviewLeftOut() {
+  if (!previewLeftOut_ || previewNotices_ == nullptr) return;
+  previewNotices_->Message("This document is too long to be shown in a preview (more than " +
+                               std::to_string(kPreviewPageLimit) + " pages, or more than " +
+                               std::to_string(kPreviewMemoryLimit >> 20) +
+                               " MB of pictures), so it went to the printer without one.",
+                           Icon::kInformation);
 }
 
-void QtPrintDevice::WritePdf() const {
-  // Qt's PDF writer does not report a failed write: it would leave a file
-  // cut short without a word. In memory it cannot fail that way.
-  QBuffer pdf;
-  pdf.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&pdf);
-    writer.setResolution(printer_.resolution());
-    QPageLayout layout = printer_.pageLayout();
-    layout.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(layout);
-    writer.setCreator(printer_.creator());
-    writer.setTitle(printer_.docName());
-    Render(&writer, printer_.resolution());
-  }
-  try {
-    WriteFileAtomic(
-        printer_.outputFileName().toStdString(),
-        std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));
-  } catch (const FileError& e) {
-    throw PrintError(e.number());
-  }
+void QtPrintDevice::DropDocument() {
+  canvas_.reset();
+  recording_.reset();
+  previewLeftOut_ = false;
+  failed_ = false;
+  page_ = 1;
+  x_ = 0;
+  y_ = 0;
 }
 
 PageOrientation QtPrintDevice::Orientation() const {
