@@ -1,12 +1,16 @@
-// Printing: a 50-page PDF of recipes in their full view, through the print
-// engine and the Qt printer on the offscreen platform.
+// Printing through the print engine and the Qt printer on the offscreen
+// platform: a 50-page PDF of recipes in their full view, and 1,000 recipes
+// of a synthetic cookbook in the standard layout and on index cards.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "bench/synthetic_cookbook.h"
+#include "print/cookbook_print.h"
 #include "print/print_engine.h"
+#include "print/recipe_print.h"
 #include "recipe/recipe_views.h"
+#include "store/cookbook.h"
 #include "ui/offscreen_print.h"
 
 namespace mj::bench {
@@ -59,6 +63,52 @@ void BM_PrintFiftyPagePdf(benchmark::State& st) {
   st.counters["pdf_kB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1024;
 }
 BENCHMARK(BM_PrintFiftyPagePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 1,000 recipes of a synthetic cookbook, read one by one, into a PDF in the
+// format `code`.
+void BM_PrintThousandRecipes(benchmark::State& st, const char* code) {
+  Session s;
+  s.state.folders.user = BenchFolder();
+  s.state.folders.programOutput = BenchFolder();
+  for (const auto& [key, value] :
+       {std::pair{"MarginUnit", "in"}, std::pair{"LeftMargin", "0.75"},
+        std::pair{"TopMargin", "0.75"}, std::pair{"BottomMargin", "0.75"},
+        std::pair{"FontName", "DejaVu Sans"}, std::pair{"FontSize", "10"}})
+    s.state.settings.Set(key, value);
+  if (!LoadCookbook(s.ctx, ListMode::kNoList, SyntheticCookbook(1000), Show::kNoShow)) {
+    st.SkipWithError("no cookbook");
+    return;
+  }
+  const CookbookState& book = s.state.cookbook;
+  std::vector<int> numbers(1000);
+  for (int n = 1; n <= 1000; ++n) numbers[static_cast<std::size_t>(n - 1)] = n;
+  const std::vector<RecipePrintEntry> entries =
+      EntriesInNameOrder(book.paths.qkf, book.tables.RT, numbers);
+  RecipePrintOptions options;
+  options.format = code;
+  const RecipePrintFormat& format = *FindRecipePrintFormat(code);
+  const std::string pdf = BenchFolder() + "/thousand-" + code + ".pdf";
+  OffscreenPdfPrinter printer(pdf);
+  if (format.cardsPerSheet > 0) {
+    printer.SetLetterPaper();
+    printer.Device().SetOrientation(format.orientation);
+  }
+  PrintEngine engine(s.state.settings, s.ui, s.clock, &printer.Device());
+  engine.InitPrinterFont();
+  for (auto _ : st) {
+    if (!PrintMultiRecipes(s.state, engine, options, "RECIPES:", entries, s.ui)) {
+      st.SkipWithError("not printed");
+      return;
+    }
+  }
+  st.counters["pdf_kB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1024;
+}
+BENCHMARK_CAPTURE(BM_PrintThousandRecipes, standard, "std")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintThousandRecipes, cards_3x5, "3x5")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace mj::bench

@@ -1,8 +1,6 @@
 #include "shop/shopping_list_report.h"
 
 #include "base/file_error.h"
-#include "base/number_format.h"
-#include "base/numbers.h"
 #include "base/text.h"
 #include "platform/ui.h"
 #include "shop/cost_report_print.h"
@@ -22,14 +20,6 @@ PrintLine EntryLine(const ShoppingItem& entry, const CouponMarks& marks) {
 }
 
 }  // namespace
-
-std::string PrintedQuantity(std::string_view quantity) {
-  std::string text = Trim(quantity);
-  if (!Contains(text, ".")) return text;
-  if (const std::optional<double> value = ReadNumber(text)) text = FormatNumber(*value, "0.##");
-  if (EndsWith(text, ".")) text.pop_back();
-  return text;
-}
 
 std::vector<PrintLine> ShoppingListReportLines(const std::string& path,
                                                const std::vector<ShoppingItem>& entries,

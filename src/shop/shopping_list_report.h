@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "print/print_engine.h"
+#include "print/printed_quantity.h"
 #include "shop/coupons.h"
 #include "shop/shopping_item.h"
 
@@ -14,10 +15,6 @@ namespace mj {
 class Ui;
 
 inline constexpr std::string_view kShoppingListReportTitle = "SHOPPING LIST:";
-
-// The quantity as printed: trimmed and, when it holds ".", with at most two
-// decimals and no trailing point ("2.50" gives 2.5, "3.0" gives 3).
-std::string PrintedQuantity(std::string_view quantity);
 
 // The lines under the title: the path, the coupon note, the column heading
 // and one line per entry, marked "C" where `marks` knows a coupon for it.

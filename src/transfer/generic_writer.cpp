@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "base/text.h"
 #include "platform/ui.h"
+#include "recipe/unbroken_directions.h"
 #include "transfer/export_lines.h"
 
 namespace mj {
@@ -46,33 +47,6 @@ bool AddIngredient(const std::string& title, const IngredientLine& ingredientLin
   if (!text.rest.empty())
     AddLine(out, std::string(11, ' ') + "-" + text.rest.substr(0, kContinuationWidth));
   return true;
-}
-
-// The directions as one paragraph per break of two or more carriage
-// returns, for a word processor to wrap: single line breaks become blanks
-// and runs of blanks one blank.
-std::string UnbrokenDirections(const std::string& text) {
-  std::string joined;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      joined += text[i];
-      continue;
-    }
-    std::size_t end = i + 1;
-    if (end < text.size() && text[end] == '\n') ++end;
-    if (end < text.size() && text[end] == '\r') {
-      // A paragraph break: every carriage return and line feed of it stays.
-      while (end < text.size() && (text[end] == '\r' || text[end] == '\n')) ++end;
-      joined.append(text, i, end - i);
-    } else {
-      joined += ' ';
-    }
-    i = end - 1;
-  }
-  std::string single;
-  for (char c : joined)
-    if (c != ' ' || single.empty() || single.back() != ' ') single += c;
-  return Trim(single);
 }
 
 }  // namespace

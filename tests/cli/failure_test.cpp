@@ -30,9 +30,9 @@ TEST_F(CliTest, PrintLeavesOutARecipeThatCannotBeReadAndFails) {
   EXPECT_EQ(some.status, 1);
   EXPECT_TRUE(Holds(some.err, kCutShortDirections)) << some.err;
   const std::string printed = ReadWholeFile(dir.File("some.txt"));
-  EXPECT_TRUE(Holds(printed, "Recipe 1"));
-  EXPECT_FALSE(Holds(printed, "Recipe 2"));
-  EXPECT_TRUE(Holds(printed, "Recipe 3"));
+  EXPECT_TRUE(Holds(printed, "RECIPE 1"));
+  EXPECT_FALSE(Holds(printed, "RECIPE 2"));
+  EXPECT_TRUE(Holds(printed, "RECIPE 3"));
 
   const CliResult none = Cli({"print", book, "2", "--text", "none.txt"});
   EXPECT_EQ(none.status, 1);

@@ -75,7 +75,7 @@ TEST_F(OutputFileTest, PrintAndExportRefuseEveryFileOfTheCookbook) {
 TEST_F(OutputFileTest, AnyOtherFileIsWritten) {
   const CliResult print = Cli({"print", book, "2", "--text", "sub/recipe.txt"});
   EXPECT_EQ(print.status, 0) << print.err;
-  EXPECT_TRUE(Holds(ReadWholeFile(dir.File("sub/recipe.txt")), "Recipe 2"));
+  EXPECT_TRUE(Holds(ReadWholeFile(dir.File("sub/recipe.txt")), "RECIPE 2"));
   // The cookbook's name with another extension is no file of it.
   const CliResult exported =
       Cli({"export", book, "--format", "generic", "--out", dir.File("book.txt"), "1"});

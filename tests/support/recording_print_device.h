@@ -2,11 +2,13 @@
 // A printer for tests: every piece of text lands on its page with its
 // position and font. Each character is 12 twips wide per point of the font
 // size and a line is 24 twips high per point, so a 10-point line is 240
-// twips and column n of a 10-point font starts at (n - 1) * 120.
+// twips and column n of a 10-point font starts at (n - 1) * 120. Pictures
+// are recorded with their bytes.
 #include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/print_device.h"
@@ -18,6 +20,14 @@ struct PrintedText {
   int y = 0;  // twips from the sheet's top edge
   std::string text;
   PrintFont font;
+};
+
+struct PrintedPicture {
+  int x = 0;
+  int y = 0;
+  std::string bytes;
+  int maxWidth = 0;
+  int page = 0;
 };
 
 class RecordingPrintDevice : public PrintDevice {
@@ -48,6 +58,15 @@ class RecordingPrintDevice : public PrintDevice {
     if (failPrintAt > 0 && ++prints_ == failPrintAt) throw PrintError(kErrPrinter);
     document.back().push_back({originX + x_, originY + y_, text, font_});
     x_ += TextWidth(text);
+  }
+  // Bytes that start with kPictureMark are a picture kPictureHeight high;
+  // others are none.
+  static constexpr std::string_view kPictureMark = "PICTURE";
+  static constexpr int kPictureHeight = 1440;
+  int PrintPicture(std::string_view bytes, int maxWidth) override {
+    if (bytes.substr(0, kPictureMark.size()) != kPictureMark) return 0;
+    pictures.push_back({originX + x_, originY + y_, std::string(bytes), maxWidth, Page()});
+    return kPictureHeight;
   }
   void NewPage() override { document.emplace_back(); }
   int Page() const override { return static_cast<int>(document.size()); }
@@ -82,6 +101,7 @@ class RecordingPrintDevice : public PrintDevice {
 
   std::vector<std::vector<PrintedText>> document{1};
   std::vector<std::vector<std::vector<PrintedText>>> sent;  // documents sent to paper
+  std::vector<PrintedPicture> pictures;
   std::vector<std::string> fonts{"Arial", "Courier New", "DejaVu Sans"};
   std::string name = "Test Printer";
   std::string pdfFile;

@@ -1,0 +1,40 @@
+#include "print/recipe_print_picture.h"
+
+#include "base/file_error.h"
+#include "base/fixed_record_file.h"
+#include "base/paths.h"
+#include "platform/print_device.h"
+#include "store/image_library.h"
+
+namespace mj {
+namespace {
+
+// Beside a column of text a picture stays a picture, not a page.
+constexpr int kPictureWidth = 4320;
+
+}  // namespace
+
+std::string ReadPictureBytes(const std::string& imaPath, const ImagePointer& p) {
+  if (p.count <= 0 || !FileExists(imaPath)) return "";
+  try {
+    const FixedRecordFile library(imaPath, static_cast<std::size_t>(kImageBlockLength),
+                                  FixedRecordFile::Mode::kRead);
+    if (!EntryFits(p, library.SizeBytes())) return "";
+    // The data blocks follow the entry's header block.
+    return library.ReadRange(std::int64_t{p.block} + 2, p.count);
+  } catch (const FileError&) {
+    return "";
+  }
+}
+
+int PrintRecipePicture(PrintDevice& device, std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  const int x = device.CurrentX();
+  const int y = device.CurrentY();
+  const int height = device.PrintPicture(bytes, kPictureWidth);
+  if (height <= 0) return 0;
+  device.MoveTo(x, y + height);
+  return height;
+}
+
+}  // namespace mj
