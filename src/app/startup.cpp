@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "nutrition/nutrition_build.h"
 #include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/shell.h"
@@ -47,23 +48,12 @@ void WriteVersionFile(const AppState& state, Ui& ui) {
   }
 }
 
-void ChooseMenuAndShoppingList(AppState& s) {
-  const std::string& menu = s.settings.Get("LastMenu");
-  s.menuPlanPath = !menu.empty() && FileExists(menu) ? menu : "";
-  const std::string latest = s.folders.InUser("latest.shp");
-  s.shoppingListPath = FileExists(latest) ? latest : "";
-  if (!s.menuPlanPath.empty()) s.shoppingListPath = WithExtension(s.menuPlanPath, "shp");
-}
-
 // The start-up cookbook when it exists, else the one the user picks; empty
 // when neither can be had.
 std::string ChooseStartupCookbook(Context& ctx) {
   AppState& s = ctx.state;
-  std::string path = s.settings.Get("StartCookBook");
-  if (path.empty() || !Contains(path, "/")) {
-    path = s.folders.InUser(path);
-    s.StoreSetting("StartCookBook", path, ctx.ui);
-  }
+  const std::string path = StartupCookbookPath(s.settings, s.folders);
+  if (path != s.settings.Get("StartCookBook")) s.StoreSetting("StartCookBook", path, ctx.ui);
   if (FileExists(path)) return path;
   ctx.ui.Message("Startup Cookbook " + path +
                  " specified in your \\user\\mjt.ini file does not exist.  Select another in "
@@ -118,6 +108,19 @@ void FillStarterCookbook(const Folders& folders, const std::string& cookbook, co
 }
 
 }  // namespace
+
+void ChooseMenuAndShoppingList(AppState& s) {
+  const std::string& menu = s.settings.Get("LastMenu");
+  s.menuPlanPath = !menu.empty() && FileExists(menu) ? menu : "";
+  const std::string latest = s.folders.InUser("latest.shp");
+  s.shoppingListPath = FileExists(latest) ? latest : "";
+  if (!s.menuPlanPath.empty()) s.shoppingListPath = WithExtension(s.menuPlanPath, "shp");
+}
+
+std::string StartupCookbookPath(const Settings& settings, const Folders& folders) {
+  const std::string& path = settings.Get("StartCookBook");
+  return path.empty() || !Contains(path, "/") ? folders.InUser(path) : path;
+}
 
 bool SeedUserFolder(const Folders& folders, const Clock& clock, Ui& ui) {
   const std::string ini = folders.Ini();
@@ -219,6 +222,11 @@ void LoadStartupCookbook(Context& ctx) {
   s.recent.Read(s.folders.InUser("mrucb.lst"), ctx.ui);
   if (!s.cookbook.paths.qkf.empty()) s.recent.Add(s.cookbook.paths.qkf);
   ctx.shell.RecentListChanged();
+}
+
+void BuildNutritionDatabaseAtStart(Context& ctx) {
+  const WaitCursor wait(ctx.ui);
+  BuildMainDatabaseAtStart(ctx.state.folders, ctx.ui);
 }
 
 void ShutdownSaveState(Context& ctx) {

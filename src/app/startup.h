@@ -10,6 +10,7 @@ struct AppState;
 struct Context;
 struct Folders;
 class Clock;
+class Settings;
 class Ui;
 
 // First start: creates the user folder and seeds it with "mjt.ini" and the
@@ -29,8 +30,18 @@ std::span<const SeededFile> SeededFiles();
 // the start-up cookbook (asking for one or creating one when it is missing).
 void StartupInit(Context& ctx);
 
+// The current menu plan (`LastMenu` while it exists) and shopping list
+// (the plan's ".shp", else "latest.shp" of the user folder while it exists).
+void ChooseMenuAndShoppingList(AppState& state);
+// The cookbook `StartCookBook` names; a bare name is taken in the user folder.
+std::string StartupCookbookPath(const Settings& settings, const Folders& folders);
+
 // Loads the chosen start-up cookbook and the recently used list.
 void LoadStartupCookbook(Context& ctx);
+
+// After the main window shows: builds the main nutrition database from the
+// shipped table when it is missing (or cannot be read), with its messages.
+void BuildNutritionDatabaseAtStart(Context& ctx);
 
 // The toolbar styles; any other stored value is taken as "classic".
 std::string NormalizeToolbarStyle(const std::string& value);

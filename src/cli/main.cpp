@@ -36,6 +36,8 @@ const std::vector<Verb>& Verbs() {
     for (auto& v : MaintenanceVerbs()) all.push_back(v);
     for (auto& v : CouponVerbs()) all.push_back(v);
     for (auto& v : ScaleVerbs()) all.push_back(v);
+    for (auto& v : ReportVerbs()) all.push_back(v);
+    for (auto& v : NutritionVerbs()) all.push_back(v);
     return all;
   }();
   return verbs;

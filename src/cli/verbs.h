@@ -47,6 +47,11 @@ std::vector<Verb> CategorizeVerbs();
 std::vector<Verb> MaintenanceVerbs();
 std::vector<Verb> CouponVerbs();
 std::vector<Verb> ScaleVerbs();
+std::vector<Verb> ReportVerbs();
+std::vector<Verb> NutritionVerbs();
+// The subverbs of "nutrition": the databases', and the analysis's.
+std::vector<Verb> NutritionDatabaseVerbs();
+std::vector<Verb> NutritionAnalysisVerbs();
 
 // Opens the cookbook at the path without any window update. False after the
 // message.

@@ -9,7 +9,15 @@
 namespace mj {
 
 // False after the message when the document could not be started or sent.
+// The `pageHeading` lines stand under the title and again at the top of
+// every new page.
 bool PrintReportLines(PrintEngine& engine, const std::string& title,
-                      const std::vector<PrintLine>& lines);
+                      const std::vector<PrintLine>& lines,
+                      const std::vector<PrintLine>& pageHeading = {});
+
+// A report's end: the print file finished, or the document sent to the
+// printer and the chosen font applied again. False when the file or the
+// document could not be written whole (after the message).
+bool EndReport(PrintEngine& engine);
 
 }  // namespace mj

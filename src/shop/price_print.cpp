@@ -2,6 +2,7 @@
 
 #include "base/file_error.h"
 #include "platform/ui.h"
+#include "shop/cost_report_print.h"
 
 namespace mj {
 namespace {
@@ -61,25 +62,18 @@ std::vector<PrintLine> PriceItemLines(const PriceList& list, PriceMode mode) {
   return lines;
 }
 
+bool KeepPrinterSetupFor(const PrintEngine& engine, int stores, Ui& ui) {
+  const std::string question = SetupQuestion(stores);
+  return engine.PrintToFile() || question.empty() ||
+         ui.AskYesNo(question, Answer::kYes) != Answer::kYes;
+}
+
 bool PrintPriceList(PrintEngine& engine, const PriceList& list, PriceMode mode, Ui& ui) {
-  const std::string question = SetupQuestion(list.StoreCount());
-  if (!engine.PrintToFile() && !question.empty() &&
-      ui.AskYesNo(question, Answer::kYes) == Answer::kYes)
-    return false;
+  if (!KeepPrinterSetupFor(engine, list.StoreCount(), ui)) return false;
   try {
-    if (!engine.BeginDocument(mode == PriceMode::kPrices ? "PRICE LIST:" : "AISLE LIST:"))
-      return false;
-    const std::vector<PrintLine> heading = PriceHeadingLines(list);
-    for (const PrintLine& line : heading) engine.WriteLine(line);
-    PrintDevice* printer = engine.PrintToFile() ? nullptr : engine.Printer();
-    for (const PrintLine& line : PriceItemLines(list, mode)) {
-      engine.WriteLine(line);
-      const int page = printer != nullptr ? printer->Page() : 0;
-      engine.CheckPageBreak();
-      if (printer != nullptr && printer->Page() != page)
-        for (const PrintLine& h : heading) engine.WriteLine(h);
-    }
-    return engine.EndDocument();
+    return PrintReportLines(
+        engine, std::string(mode == PriceMode::kPrices ? kPriceListTitle : kAisleListTitle),
+        PriceItemLines(list, mode), PriceHeadingLines(list));
   } catch (const FileError& e) {
     ui.Message(std::to_string(e.number()) +
                " printing price/aisle... entry may have too many characters.");

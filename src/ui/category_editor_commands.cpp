@@ -15,7 +15,7 @@ void OpenCategoryEditor(frmQKMDI& main) {
   Context& ctx = main.context();
   const CategoryListKind kind = ctx.state.cookbook.paths.qkf.empty() ? CategoryListKind::kDefaults
                                                                      : CategoryListKind::kCookbook;
-  auto* editor = new frmEditCate(ctx, kind);
+  auto* editor = new frmEditCate(ctx, kind, &main.printEngine());
   QObject::connect(editor, &frmEditCate::childWindowRequested, &main,
                    [&main](QWidget* window) { main.openChild(window); });
   main.openChild(editor);

@@ -16,6 +16,8 @@
 #include "find/category_edit_save.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "print/list_reports.h"
+#include "print/print_engine.h"
 #include "recipe/list_editing.h"
 #include "ui/child_window.h"
 #include "ui/frm_empty_cats.h"
@@ -35,21 +37,23 @@ CategoryEditor EditorFor(Context& ctx, CategoryListKind kind) {
 }
 
 // Which list the window edits: the cookbook's list file or the defaults.
-QString ListFileOf(const Context& ctx, CategoryListKind kind) {
-  if (kind == CategoryListKind::kCookbook) return FromPath(ctx.state.cookbook.paths.cli);
-  return FromPath(ctx.state.folders.InUser("catlist.def"));
+std::string ListFileOf(const Context& ctx, CategoryListKind kind) {
+  if (kind == CategoryListKind::kCookbook) return ctx.state.cookbook.paths.cli;
+  return ctx.state.folders.InUser("catlist.def");
 }
 
 }  // namespace
 
-frmEditCate::frmEditCate(Context& ctx, CategoryListKind kind, QWidget* parent)
+frmEditCate::frmEditCate(Context& ctx, CategoryListKind kind, PrintEngine* printEngine,
+                         QWidget* parent)
     : QWidget(parent),
       OpenWindowMark(this, ctx.state, "frmEditCate"),
       ctx_(ctx),
+      printEngine_(printEngine),
       editor_(EditorFor(ctx, kind)) {
   setWindowTitle("Edit Recipe Categories");
 
-  auto* lblList = AddLabel(this, "lblList", ListFileOf(ctx, kind));
+  auto* lblList = AddLabel(this, "lblList", FromPath(ListFileOf(ctx, kind)));
   lblCount_ = AddLabel(this, "lblCount", {});
   lstCategories_ = new QListWidget(this);
   lstCategories_->setObjectName("lstCategories");
@@ -60,6 +64,8 @@ frmEditCate::frmEditCate(Context& ctx, CategoryListKind kind, QWidget* parent)
   auto* cmdAdd = AddButton(this, "cmdAdd", "&Add");
   auto* cmdReplace = AddButton(this, "cmdReplace", "&Replace");
   auto* cmdDelete = AddButton(this, "cmdDelete", "&Delete");
+  auto* cmdPrint = AddButton(this, "cmdPrint", "&Print");
+  cmdPrint->setEnabled(printEngine_ != nullptr && printEngine_->PrinterAvailable());
   auto* cmdSave = AddButton(this, "cmdSave", "&Save");
   cmdCancel_ = AddButton(this, "cmdCancel", "&Cancel");
   lblStatus_ = AddLabel(this, "lblStatus", {});
@@ -69,6 +75,7 @@ frmEditCate::frmEditCate(Context& ctx, CategoryListKind kind, QWidget* parent)
   commands->addWidget(cmdReplace);
   commands->addWidget(cmdDelete);
   if (kind == CategoryListKind::kCookbook) buildCookbookCommands(commands);
+  commands->addWidget(cmdPrint);
   commands->addStretch();
   commands->addWidget(cmdSave);
   commands->addWidget(cmdCancel_);
@@ -84,6 +91,7 @@ frmEditCate::frmEditCate(Context& ctx, CategoryListKind kind, QWidget* parent)
   connect(cmdAdd, &QPushButton::clicked, this, &frmEditCate::add);
   connect(cmdReplace, &QPushButton::clicked, this, &frmEditCate::replace);
   connect(cmdDelete, &QPushButton::clicked, this, &frmEditCate::remove);
+  connect(cmdPrint, &QPushButton::clicked, this, &frmEditCate::print);
   connect(cmdSave, &QPushButton::clicked, this, &frmEditCate::save);
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
   showList();
@@ -243,6 +251,22 @@ void frmEditCate::map() {
   mapCat_ = new frmMapCat(ctx_, *source);
   connect(mapCat_, &frmMapCat::mapped, this, [this] { mappingChanged_ = true; });
   emit childWindowRequested(mapCat_);
+}
+
+void frmEditCate::print() {
+  ListReportOptions options;
+  std::string source;
+  if (kind() == CategoryListKind::kCookbook) {
+    // Asked before the printer or the file is chosen, so a cancel leaves none.
+    options.recipeNamesInCategories = AskRecipeNamesInCategories(ctx_.ui);
+    if (!options.recipeNamesInCategories) return;
+  } else {
+    source = ListFileOf(ctx_, kind());
+  }
+  if (!BeginListReport(*printEngine_, ctx_.state.cookbook.paths.qkf)) return;
+  setStatus("Sending categories to printer...");
+  PrintListReport(ctx_.state, *printEngine_, ListReportKind::kCategories, ctx_.ui, source, options);
+  setStatus({});
 }
 
 void frmEditCate::setStatus(const QString& text) {

@@ -1,8 +1,8 @@
 #pragma once
 // "Edit Recipe Categories": the open cookbook's list of categories (or the
 // default list "catlist.def") with an entry field, "&Add", "&Replace",
-// "&Delete", "&Save" and "&Cancel"; for a cookbook also "De&faults...",
-// "&Find Empty..." and "&Map...". The list changes in the window only until
+// "&Delete", "&Print", "&Save" and "&Cancel"; for a cookbook also
+// "De&faults...", "&Find Empty..." and "&Map...". The list changes in the window only until
 // "&Save"; a mapping changes the assignments in memory until the window is
 // left.
 #include <QPointer>
@@ -23,6 +23,7 @@ class QPushButton;
 namespace mj {
 
 struct Context;
+class PrintEngine;
 class frmEmptyCats;
 class frmMapCat;
 
@@ -30,7 +31,10 @@ class frmEditCate : public QWidget, private OpenWindowMark {
   Q_OBJECT
 
  public:
-  frmEditCate(Context& ctx, CategoryListKind kind, QWidget* parent = nullptr);
+  // Without a print engine, or while its printer is unavailable, "&Print"
+  // is disabled.
+  frmEditCate(Context& ctx, CategoryListKind kind, PrintEngine* printEngine = nullptr,
+              QWidget* parent = nullptr);
   ~frmEditCate() override;
 
   CategoryListKind kind() const { return editor_.kind(); }
@@ -59,6 +63,8 @@ class frmEditCate : public QWidget, private OpenWindowMark {
   void restoreDefaults();
   void findEmpty();
   void map();
+  // The categories report of the cookbook, or of the default list, as saved.
+  void print();
   // The categories changed on disk: the other windows showing them, and the
   // main window's counts, are brought up to date.
   void categoriesSaved();
@@ -67,6 +73,7 @@ class frmEditCate : public QWidget, private OpenWindowMark {
   void setStatus(const QString& text);
 
   Context& ctx_;
+  PrintEngine* printEngine_;
   CategoryEditor editor_;
   bool mappingChanged_ = false;
   QListWidget* lstCategories_;

@@ -12,10 +12,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "base/text_file.h"
 #include "find/categories.h"
+#include "print/print_engine.h"
 #include "support/list_cookbook.h"
 #include "support/main_window_session.h"
 #include "support/qt_controls.h"
+#include "support/recording_print_device.h"
 #include "ui/frm_edit_cate.h"
 #include "ui/frm_empty_cats.h"
 #include "ui/frm_map_cat.h"
@@ -24,6 +27,7 @@
 using namespace mj;
 
 Q_DECLARE_METATYPE(mj::Answer)
+Q_DECLARE_METATYPE(mj::CategoryListKind)
 
 namespace {
 
@@ -60,12 +64,19 @@ class TestFrmEditCate : public QObject {
   void leavingWithListChanges();
   void defaultsRebuildTheCookbooksCategories();
   void theDefaultListIsSavedToCatlistDef();
+  void printsTheCategoriesReport_data();
+  void printsTheCategoriesReport();
   void mainWindowOpensOne();
 
  private:
-  frmEditCate& Open(CategoryListKind kind = CategoryListKind::kCookbook) {
+  frmEditCate& Open(CategoryListKind kind = CategoryListKind::kCookbook, bool withPrinter = false) {
     book_ = std::make_unique<test::ListCookbook>(6, test::SixRecipes);
-    window_ = std::make_unique<frmEditCate>(book_->ctx, kind);
+    if (withPrinter) {
+      engine_ =
+          std::make_unique<PrintEngine>(book_->state.settings, book_->ui, book_->clock, &printer_);
+      engine_->InitPrinterFont();
+    }
+    window_ = std::make_unique<frmEditCate>(book_->ctx, kind, engine_.get());
     connect(window_.get(), &frmEditCate::childWindowRequested, this, [this](QWidget* child) {
       children_ << child;
       child->show();
@@ -108,6 +119,8 @@ class TestFrmEditCate : public QObject {
   std::string Cli() const { return book_->state.cookbook.paths.cli; }
 
   std::unique_ptr<test::ListCookbook> book_;
+  test::RecordingPrintDevice printer_;
+  std::unique_ptr<PrintEngine> engine_;
   std::unique_ptr<frmEditCate> window_;
   QList<QPointer<QWidget>> children_;
 };
@@ -116,6 +129,7 @@ void TestFrmEditCate::cleanup() {
   window_.reset();
   for (const QPointer<QWidget>& child : children_) delete child.data();
   children_.clear();
+  engine_.reset();
   book_.reset();
 }
 
@@ -127,7 +141,8 @@ void TestFrmEditCate::opensOnTheCookbooksCategories() {
   QCOMPARE(Control<QLabel>("lblCount")->text(), QString("3 item(s):"));
   for (const char* name : {"cmdDefaults", "cmdFindEmpty", "cmdMap"})
     QVERIFY2(window_->findChild<QPushButton*>(name) != nullptr, name);
-  QVERIFY(window_->findChild<QPushButton*>("cmdPrint") == nullptr);
+  // Without a printer nothing can be printed.
+  QVERIFY(!Control<QPushButton>("cmdPrint")->isEnabled());
   ClickRow(List(), 1);
   QCOMPARE(Field()->text(), QString("breads"));
 }
@@ -358,6 +373,61 @@ void TestFrmEditCate::theDefaultListIsSavedToCatlistDef() {
   QCOMPARE(book_->shell.cookbooksOpened, 0);
   Click("cmdCancel");
   QVERIFY(book_->ui.questions.empty());
+}
+
+// "&Print" gives the categories report of what the window edits, as saved:
+// the cookbook's categories with their counts (and recipes when the user
+// wants them), or the names of the default list.
+void TestFrmEditCate::printsTheCategoriesReport_data() {
+  QTest::addColumn<CategoryListKind>("kind");
+  QTest::addColumn<QList<Answer>>("answers");
+  QTest::addColumn<QStringList>("printed");  // "<list>": the printed list's path
+  const QStringList cookbook = {"RECIPE CATEGORIES:", "", "Cookbook:", "<list>", ""};
+  QTest::newRow("cookbook without recipe names")
+      << CategoryListKind::kCookbook << QList<Answer>{Answer::kNo}
+      << cookbook + QStringList{"breads  (2 recipes)", "cakes  (0 recipes)", "soups  (2 recipes)"};
+  QTest::newRow("cookbook with recipe names")
+      << CategoryListKind::kCookbook << QList<Answer>{Answer::kYes}
+      << cookbook + QStringList{"breads  (2 recipes)", "    Recipe 2",
+                                "    Recipe 3",        "",
+                                "cakes  (0 recipes)",  "",
+                                "soups  (2 recipes)",  "    Recipe 1",
+                                "    Recipe 2",        ""};
+  QTest::newRow("cookbook, cancelled")
+      << CategoryListKind::kCookbook << QList<Answer>{Answer::kCancel} << QStringList{};
+  QTest::newRow("default list")
+      << CategoryListKind::kDefaults << QList<Answer>{}
+      << QStringList{
+             "RECIPE CATEGORIES:", "", "Category list:", "<list>", "", "breads", "cakes", "soups"};
+}
+
+void TestFrmEditCate::printsTheCategoriesReport() {
+  QFETCH(CategoryListKind, kind);
+  QFETCH(QList<Answer>, answers);
+  QFETCH(QStringList, printed);
+  Open(kind, true);
+  // The window's own edits are not saved: the report shows the saved list.
+  Type("pies");
+  Click("cmdAdd");
+  const std::string out = book_->dir.File("categories.txt");
+  engine_->SetPrintToFile(true);
+  book_->ui.ChooseNext(out);
+  book_->ui.answers.assign(answers.begin(), answers.end());
+  QVERIFY(Control<QPushButton>("cmdPrint")->isEnabled());
+  Click("cmdPrint");
+  QCOMPARE(book_->ui.questions.size(), static_cast<std::size_t>(answers.size()));
+  if (printed.isEmpty()) {
+    QVERIFY(book_->ui.dialogs.empty());
+    QVERIFY(!test::TempDir::Exists(out));
+    return;
+  }
+  const std::string list = kind == CategoryListKind::kCookbook ? book_->state.cookbook.paths.qkf
+                                                               : book_->dir.File("catlist.def");
+  printed.replaceInStrings("<list>", QString::fromStdString(list));
+  QStringList lines;
+  for (const std::string& line : ReadTextLines(out)) lines << QString::fromStdString(line);
+  QCOMPARE(lines, printed);
+  QCOMPARE(book_->ui.messages.back().text, "Print-to-file is complete.\r\rOutput file:\r\r" + out);
 }
 
 void TestFrmEditCate::mainWindowOpensOne() {
