@@ -37,6 +37,12 @@ bool DroplistEditor::Remove(const std::string& typed, const std::vector<std::siz
   return true;
 }
 
+void DroplistEditor::SetLink(std::size_t entry, std::string link) {
+  if (!list_.withLinks() || entry >= list_.entries().size() || list_.LinkAt(entry) == link) return;
+  list_.SetLink(entry, std::move(link));
+  changed_ = true;
+}
+
 bool DroplistEditor::UpdateFromRecipes(AppState& state, Ui& ui,
                                        const std::function<void(int)>& countChanged) {
   const int before = list_.Count();

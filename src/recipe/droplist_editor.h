@@ -37,6 +37,8 @@ class DroplistEditor {
   std::optional<std::size_t> Add(const std::string& typed, Ui& ui);
   // RemoveListEntries of the entries at `selected` (indices into list()).
   bool Remove(const std::string& typed, const std::vector<std::size_t>& selected, Ui& ui);
+  // The nutrition link chosen for an entry (an index into list()).
+  void SetLink(std::size_t entry, std::string link);
   // "&Update Using Recipes" for the three lists recipes use.
   bool UpdateFromRecipes(AppState& state, Ui& ui, const std::function<void(int)>& countChanged);
   // Writes the list to its file and loads the droplist in memory from it.

@@ -14,6 +14,8 @@
 #include "base/mapped_file.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "nutrition/nutrition_db.h"
+#include "nutrition/nutrition_links.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "store/change_journal.h"
@@ -145,8 +147,10 @@ bool CheckEveryRecipeReads(const CookbookState& book, const CookbookHeader& head
 }
 
 // Copies every recipe of the open cookbook, in index order, with its
-// categories, tag and picture. False after the message.
-bool CopyRecipes(AppState& state, CookbookCopy& copy, Progress* progress, Ui& ui) {
+// categories, tag and picture, its nutrition links renewed when `links` is
+// given. False after the message.
+bool CopyRecipes(AppState& state, CookbookCopy& copy, Progress* progress, LinkRefinder* links,
+                 Ui& ui) {
   const auto reader = RecipeReader::Open(state.cookbook.paths.qkf, ui);
   if (!reader) return false;
   const int count = state.cookbook.NumRecipe;
@@ -158,9 +162,10 @@ bool CopyRecipes(AppState& state, CookbookCopy& copy, Progress* progress, Ui& ui
     Recipe recipe;
     DirectionLines lines;
     if (!reader->ReadaRecipe(state, i, Rtx::kRT, recipe, ui) ||
-        !reader->ReadDirections(state, i, Rtx::kRT, lines, ui) ||
-        !copy.Append(recipe, lines, ExtrasOf(state.cookbook.tables, i)))
+        !reader->ReadDirections(state, i, Rtx::kRT, lines, ui))
       return false;
+    if (links) RefindRecipeLinks(recipe, *links);
+    if (!copy.Append(recipe, lines, ExtrasOf(state.cookbook.tables, i))) return false;
   }
   return copy.Finish();
 }
@@ -248,6 +253,13 @@ std::optional<DefragSizes> DefragCookbook(Context& ctx, bool updateLinks, Defrag
     ctx.ui.Message(ReadOnlyCookbookMessage(old.qkf));
     return std::nullopt;
   }
+  // The links are renewed against the main nutrition database: without one
+  // there is nothing to ask.
+  std::unique_ptr<LinkRefinder> links;
+  if (updateLinks) {
+    links = OpenLinkRefinder(NutritionPathsOf(state.folders), ctx.ui);
+    if (!links) return std::nullopt;
+  }
   ctx.shell.CloseCookbookWindows();
   DefragSizes sizes;
   try {
@@ -291,7 +303,7 @@ std::optional<DefragSizes> DefragCookbook(Context& ctx, bool updateLinks, Defrag
   const std::unique_ptr<CookbookCopy> copy =
       CookbookCopy::Create(JoinPath(work, FileNameOnly(old.qkf)), oldHeader->note,
                            state.cookbook.categoryNames, "DefragCookbook", ctx.ui);
-  if (!copy || !CopyRecipes(state, *copy, progress.get(), ctx.ui)) return abandon();
+  if (!copy || !CopyRecipes(state, *copy, progress.get(), links.get(), ctx.ui)) return abandon();
   if (progress) progress->SetStatus("Renaming defragged cookbook...");
   // The fresh record file becomes the cookbook's: it is locked before it
   // takes the name and stays so until it is open.
@@ -303,6 +315,7 @@ std::optional<DefragSizes> DefragCookbook(Context& ctx, bool updateLinks, Defrag
   if (!LoadCookbook(ctx, ListMode::kNoList, old.qkf, Show::kShow)) return std::nullopt;
   sizes.after = FileMegabytes(old.qkf);
   progress.reset();
+  if (links && !links->NotFoundMessage().empty()) ctx.ui.Message(links->NotFoundMessage());
   if (mode == DefragMode::kPrompt)
     ctx.ui.Message(
         "Defragging complete!" + std::string(kBreak) + "Cookbook:  " + FileStem(old.qkf) +
