@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "ui/named_button.h"
 #include "ui/recipe_list_panel.h"
+#include "ui/recipe_print_flow.h"
 
 namespace mj {
 namespace {
@@ -39,9 +40,8 @@ frmCBSrch::frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent)
   auto* cmdRemove = AddButton(this, "cmdRemove", "&Remove");
   auto* cmdPrint = AddButton(this, "cmdPrint", "&Print...");
   auto* cmdApply = AddButton(this, "cmdApply", "&Apply");
-  // The print window is not there yet; the window that started the search
-  // may take no results.
-  cmdPrint->setEnabled(false);
+  // The window that started the search may take no results.
+  cmdPrint->setEnabled(RecipePrinterAvailable(ctx_));
   cmdApply->setEnabled(static_cast<bool>(apply_));
 
   auto* buttons = new QGridLayout;
@@ -66,6 +66,7 @@ frmCBSrch::frmCBSrch(Context& ctx, ApplyResults apply, QWidget* parent)
   connect(cmdSelectAll, &QPushButton::clicked, lstResults_->list(), &QListWidget::selectAll);
   connect(cmdTag, &QPushButton::clicked, this, &frmCBSrch::tagSelected);
   connect(cmdRemove, &QPushButton::clicked, this, &frmCBSrch::removeSelected);
+  connect(cmdPrint, &QPushButton::clicked, this, &frmCBSrch::printSelected);
   connect(cmdApply, &QPushButton::clicked, this, &frmCBSrch::applySelected);
 }
 
@@ -117,6 +118,17 @@ void frmCBSrch::removeSelected() {
   pager_.SetAll(static_cast<int>(lines_.size()));
   pager_.KeepWindow();
   showPage();
+}
+
+// The selected recipes print across their cookbooks; an empty result has
+// nothing to print.
+void frmCBSrch::printSelected() {
+  if (lines_.empty()) {
+    ctx_.ui.Message("No recipe(s) in print queue.");
+    return;
+  }
+  const Selection selection = SelectedToTemp("print", lstResults_->selectedLines(), ctx_.ui);
+  if (selection.Go()) PrintRecipeLines(ctx_, selection.lines);
 }
 
 void frmCBSrch::applySelected() {

@@ -37,6 +37,7 @@ class frmCBSrch : public QWidget, private OpenWindowMark {
   void openSelected();
   void tagSelected();
   void removeSelected();
+  void printSelected();
   void applySelected();
 
   Context& ctx_;

@@ -28,6 +28,7 @@
 #include "ui/frm_show_cats.h"
 #include "ui/qt_text.h"
 #include "ui/recipe_list_panel.h"
+#include "ui/recipe_print_flow.h"
 
 namespace mj {
 namespace {
@@ -52,7 +53,7 @@ constexpr ListTool kTools[] = {
     {"ID_Open", "Open", "Open the selected recipe", true},
     {"ID_Save", "Save As", "Save a copy of the selected recipe under a new name", true},
     {"ID_Delete", "Delete", "Delete the selected recipes", true},
-    {"ID_Print", "Print", "Print the selected recipes", false},
+    {"ID_Print", "Print", "Print the selected recipes", true},
     {"ID_Assign", "Categories", "Categories of the selected recipe", true},
     {"ID_Editor", "Editor", "Send the selected recipes to the text editor", true},
     {"ID_Move", "Move", "Move the selected recipes to another cookbook", true},
@@ -134,6 +135,8 @@ void frmEditDishSelect::runTool(const QString& id) {
     copySelected();
   } else if (id == QLatin1String("ID_Delete")) {
     deleteSelected();
+  } else if (id == QLatin1String("ID_Print")) {
+    printSelected();
   } else if (id == QLatin1String("ID_Assign")) {
     assignSelected();
   } else if (id == QLatin1String("ID_Move")) {
@@ -257,6 +260,11 @@ void frmEditDishSelect::deleteSelected() {
     return;
   recipes_->refresh();
   ctx_.shell.ShowRecipeCount(ctx_.state.cookbook.NumRecipe);
+}
+
+void frmEditDishSelect::printSelected() {
+  const Selection selection = SelectedToTemp("print", recipes_->selectedLines(), ctx_.ui);
+  if (selection.Go()) PrintRecipeLines(ctx_, selection.lines);
 }
 
 bool frmEditDishSelect::closeRecipeWindows() {

@@ -60,6 +60,7 @@ class frmEditDishSelect : public QWidget, private OpenWindowMark {
   // The windows that name a recipe by number close before recipes are
   // deleted, which renumbers them; false when one stays open.
   bool closeRecipeWindows();
+  void printSelected();
   void assignSelected();
   void moveSelected();
   void tagSelected();

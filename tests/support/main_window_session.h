@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/folders.h"
+#include "nutrition/nutrition_build.h"
 #include "support/recording_shell.h"
 #include "support/scripted_ui.h"
 #include "ui/frm_qkmdi.h"
@@ -20,7 +21,13 @@ struct MainWindowSession {
     // "mjt.ver" goes beside the user folder, not into the source tree.
     state.folders.programOutput = dir.path().toStdString();
   }
-  bool Start() { return main.startUp(nullptr); }
+  // The main nutrition database is there, as after the program's first
+  // start, so that the start shows nothing of building it.
+  bool Start() {
+    ScriptedUi quiet;
+    BuildMainDatabaseAtStart(state.folders, quiet);
+    return main.startUp(nullptr);
+  }
   QAction* Item(const char* name) const { return main.findChild<QAction*>(name); }
   QMdiArea* Area() const { return main.findChild<QMdiArea*>(); }
   // The child windows of one class that are open.

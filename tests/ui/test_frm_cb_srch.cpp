@@ -1,7 +1,7 @@
 // The search results window driven through its controls with a scripted
 // Ui: lines with their cookbooks and hidden numbers, the display window of
-// 1000 lines, tagging in each line's own cookbook, removing lines, and
-// handing the selection to the window that started the search.
+// 1000 lines, tagging in each line's own cookbook, removing lines, printing
+// the selection, and handing it to the window that started the search.
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,14 +10,19 @@
 #include <QtTest>
 #include <memory>
 
+#include "base/cp1252.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "find/recipe_line.h"
 #include "support/list_cookbook.h"
 #include "support/main_window_session.h"
+#include "support/print_format_window.h"
+#include "support/printed_lines.h"
 #include "support/qt_controls.h"
 #include "ui/frm_categories.h"
 #include "ui/frm_cb_srch.h"
 #include "ui/frm_edit_dish.h"
+#include "ui/frm_print_format.h"
 
 using namespace mj;
 
@@ -60,6 +65,7 @@ class TestFrmCBSrch : public QObject {
   void openShowsTheRecipeInTheEditor_data();
   void openShowsTheRecipeInTheEditor();
   void openWaitsForTheAssignmentWindow();
+  void printSendsTheSelectedResultsAcrossCookbooks();
 
  private:
   // The cookbooks "other" (4 recipes) and "book" (the usual six, open).
@@ -111,7 +117,8 @@ void TestFrmCBSrch::linesShowTheirCookbooksAndKeepNumbersBehind() {
   QCOMPARE(Label("lblCount"), QString("3 recipe(s):"));
   for (const char* paging : {"lblPage", "cmdPageBack", "cmdPageForward"})
     QVERIFY2(Control<QWidget>(paging)->isHidden(), paging);
-  // What has no window to go to yet stays disabled.
+  // Outside the main window there is no printer, and no window started the
+  // search to take the results.
   for (const char* command : {"cmdPrint", "cmdApply"})
     QVERIFY2(!Control<QPushButton>(command)->isEnabled(), command);
   for (const char* command : {"cmdOpen", "cmdSelectAll", "cmdTag", "cmdRemove"})
@@ -331,6 +338,49 @@ void TestFrmCBSrch::openWaitsForTheAssignmentWindow() {
   QTest::mouseClick(test::Control<QPushButton>(main.results, "cmdOpen"), Qt::LeftButton);
   QCOMPARE(main.session.ui.messages.size(), std::size_t{1});
   QCOMPARE(main.EditorName(), QString("(0 editors)"));
+}
+
+// The selected lines print from their own cookbooks, through the format
+// window; the open cookbook stays open.
+void TestFrmCBSrch::printSendsTheSelectedResultsAcrossCookbooks() {
+  ResultsInMainWindow main;
+  test::MainWindowSession& session = main.session;
+  const std::string open = session.state.cookbook.paths.qkf;
+  auto* cmdPrint = test::Control<QPushButton>(main.results, "cmdPrint");
+  QVERIFY(cmdPrint->isEnabled());
+  session.ui.messages.clear();
+  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  QCOMPARE(session.ui.MessageTexts(), std::vector<std::string>{"No recipe(s) in print queue."});
+
+  // "gone" is no cookbook of the folder: its line is the one left out.
+  main.results->showResults(
+      {ResultLine("other", 3, main.NameOf(3)), ResultLine("gone", 2, main.NameOf(2)),
+       ResultLine("recipes", 1, main.NameOf(1)), ResultLine("recipes", 5, main.NameOf(5))});
+  session.ui.messages.clear();
+  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  QCOMPARE(session.ui.MessageTexts(), std::vector<std::string>{"No recipe(s) selected to print."});
+  QVERIFY(session.Windows<frmPrintFormat>().isEmpty());
+
+  session.ui.messages.clear();
+  auto* list = test::Control<QListWidget>(main.results, "lstResults");
+  for (const int row : {0, 1, 3})
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(row)).center());
+  QTest::mouseClick(cmdPrint, Qt::LeftButton);
+  QCOMPARE(session.Windows<frmPrintFormat>().size(), 1);
+  const std::string path = session.dir.filePath("found.txt").toStdString();
+  test::PrintToFileThrough(session.Windows<frmPrintFormat>()[0]->widget(), session.ui, path);
+  const auto printedName = [&main](int J) { return UpperCase(Trim(main.NameOf(J))); };
+  const std::vector<std::string> lines = ReadTextLines(path);
+  QVERIFY(test::LineWith(lines, printedName(3)) < test::LineWith(lines, printedName(5)));
+  QVERIFY(test::Printed(lines, printedName(5)));
+  QVERIFY(!test::Printed(lines, printedName(1)));
+  QVERIFY(!test::Printed(lines, printedName(2)));
+  const std::vector<std::string> messages = session.ui.MessageTexts();
+  QCOMPARE(messages.size(), std::size_t{2});
+  QVERIFY2(messages[0].find("gone") != std::string::npos, messages[0].c_str());
+  QCOMPARE(messages[1], "Print-to-file is complete.\r\rOutput file:\r\r" + path);
+  QCOMPARE(session.state.cookbook.paths.qkf, open);
 }
 
 QTEST_MAIN(TestFrmCBSrch)

@@ -1,6 +1,6 @@
 // The recipe list window driven through its controls with a scripted Ui:
 // ranges, the display window of 1000 lines, tags, delete, the categories
-// window, and its place in the main window.
+// window, printing the selection, and its place in the main window.
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -14,13 +14,19 @@
 #include <QtTest>
 #include <memory>
 
+#include "base/cp1252.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "find/recipe_line.h"
+#include "print/print_engine.h"
 #include "support/list_cookbook.h"
 #include "support/main_window_session.h"
+#include "support/print_format_window.h"
+#include "support/printed_lines.h"
 #include "support/qt_controls.h"
 #include "ui/frm_edit_dish_select.h"
+#include "ui/frm_print_format.h"
 #include "ui/frm_qkmdi.h"
 #include "ui/frm_show_cats.h"
 
@@ -50,6 +56,7 @@ class TestFrmEditDishSelect : public QObject {
   void categoriesWindowFollowsTheClickedRecipe();
   void anotherCookbookOpened();
   void mainWindowOpensOneListAndHoldsCookbookCommands();
+  void printSendsTheSelectionThroughTheFormatWindow();
 
  private:
   frmEditDishSelect& Open(int count, const test::ListRecipeFn& recipeOf = test::SixRecipes);
@@ -111,9 +118,9 @@ void TestFrmEditDishSelect::toolbarRunsOnlyWhatIsBuilt() {
   QStringList enabled, disabled;
   for (QAction* tool : bar->actions())
     (tool->isEnabled() ? enabled : disabled) << tool->objectName();
-  QCOMPARE(enabled, QStringList({"ID_New", "ID_Open", "ID_Save", "ID_Delete", "ID_Assign",
-                                 "ID_Editor", "ID_Move"}));
-  QCOMPARE(disabled, QStringList({"ID_Print"}));
+  QCOMPARE(enabled, QStringList({"ID_New", "ID_Open", "ID_Save", "ID_Delete", "ID_Print",
+                                 "ID_Assign", "ID_Editor", "ID_Move"}));
+  QCOMPARE(disabled, QStringList());
 
   // The selected recipes go to the edit-as-text choice window.
   Select({0, 1});
@@ -395,6 +402,59 @@ void TestFrmEditDishSelect::mainWindowOpensOneListAndHoldsCookbookCommands() {
   QVERIFY(lists().isEmpty());
   for (const char* name : held) QVERIFY2(session.Item(name)->isEnabled(), name);
   QVERIFY(!session.state.IsOpen("frmEditDishSelect"));
+}
+
+// The selected recipes print in the list's order: through the format
+// window, or at once into the print file while print-to-file is on.
+void TestFrmEditDishSelect::printSendsTheSelectionThroughTheFormatWindow() {
+  test::MainWindowSession session;
+  QVERIFY(session.Start());
+  session.ui.messages.clear();
+  session.Item("mnuRecipesList")->trigger();
+  auto* list = qobject_cast<frmEditDishSelect*>(session.Windows<frmEditDishSelect>()[0]->widget());
+  auto* recipes = test::Control<QListWidget>(list, "lstRecipes");
+  auto* bar = test::Control<QToolBar>(list, "tbrRecipes");
+  const auto print = [bar] {
+    QTest::mouseClick(bar->widgetForAction(test::Control<QAction>(bar, "ID_Print")),
+                      Qt::LeftButton);
+  };
+  const auto click = [recipes](int row, Qt::KeyboardModifiers keys) {
+    QTest::mouseClick(recipes->viewport(), Qt::LeftButton, keys,
+                      recipes->visualItemRect(recipes->item(row)).center());
+  };
+  const auto printedName = [&session](int J) {
+    return UpperCase(Trim(session.state.cookbook.tables.RT[static_cast<std::size_t>(J - 1)].name));
+  };
+
+  print();
+  QCOMPARE(session.ui.MessageTexts(), std::vector<std::string>{"No recipe(s) selected to print."});
+  QVERIFY(session.Windows<frmPrintFormat>().isEmpty());
+
+  session.ui.messages.clear();
+  click(3, {});
+  click(1, Qt::ControlModifier);
+  print();
+  QCOMPARE(session.Windows<frmPrintFormat>().size(), 1);
+  const std::string path = session.dir.filePath("list.txt").toStdString();
+  test::PrintToFileThrough(session.Windows<frmPrintFormat>()[0]->widget(), session.ui, path);
+  std::vector<std::string> lines = ReadTextLines(path);
+  QVERIFY(test::LineWith(lines, printedName(2)) < test::LineWith(lines, printedName(4)));
+  QVERIFY(test::Printed(lines, printedName(4)));
+  QVERIFY(!test::Printed(lines, printedName(1)));
+  QCOMPARE(session.ui.MessageTexts(),
+           std::vector<std::string>{"Print-to-file is complete.\r\rOutput file:\r\r" + path});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(session.Windows<frmPrintFormat>().isEmpty());
+
+  session.main.printEngine().SetPrintToFile(true);
+  const std::string again = session.dir.filePath("again.txt").toStdString();
+  session.ui.ChooseNext(again);
+  click(0, {});
+  print();
+  QVERIFY(session.Windows<frmPrintFormat>().isEmpty());
+  lines = ReadTextLines(again);
+  QVERIFY(test::Printed(lines, printedName(1)));
+  QVERIFY(!test::Printed(lines, printedName(2)));
 }
 
 QTEST_MAIN(TestFrmEditDishSelect)

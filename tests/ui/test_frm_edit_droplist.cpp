@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "store/cookbook.h"
 #include "store/recipe_writer.h"
@@ -299,7 +300,10 @@ void TestFrmEditDroplist::mainWindowOpensOneEditorPerListAndCountsFollow() {
   test::FixedClock clock;
   frmQKMDI main(state, ui, clock);
   QVERIFY(main.startUp(nullptr));
-  QVERIFY(ui.messages.empty());
+  // A first start says only that it builds the nutrition database.
+  QCOMPARE(ui.messages.size(), std::size_t{2});
+  QVERIFY(mj::StartsWith(ui.messages[0].text, "MJT will now take a few moments"));
+  ui.messages.clear();
   auto* area = main.findChild<QMdiArea*>();
   const auto editors = [area] {
     QList<frmEditDroplist*> open;

@@ -229,7 +229,7 @@ class TestFrmQKMDI : public QObject {
     QTest::newRow("export") << "mnuFileExport"
                             << "ID_Export" << true;
     QTest::newRow("print") << "mnuFilePrint"
-                           << "ID_Print" << false;
+                           << "ID_Print" << true;
     QTest::newRow("recipes") << "mnuRecipesList"
                              << "ID_Recipes" << true;
     QTest::newRow("categorize recipes") << "mnuRecipesCategorize"

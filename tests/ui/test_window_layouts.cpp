@@ -49,6 +49,10 @@
 #include "ui/frm_kill_dupes_local.h"
 #include "ui/frm_list_by_aisle.h"
 #include "ui/frm_options.h"
+#include "ui/frm_print_choice.h"
+#include "ui/frm_print_cookbook.h"
+#include "ui/frm_print_format.h"
+#include "ui/frm_print_select.h"
 #include "ui/frm_print_setup.h"
 #include "ui/frm_shop_cost.h"
 #include "ui/frm_show_cats.h"
@@ -133,6 +137,13 @@ const std::vector<std::pair<const char*, WindowMaker>>& Windows() {
       {"frmKeyWordSearch", [](Fixture& f) { return new frmKeyWordSearch(f.book.ctx, {}); }},
       {"frmOptions", [](Fixture& f) { return new frmOptions(f.book.ctx); }},
       {"frmPrintSetup", [](Fixture& f) { return new frmPrintSetup(f.book.ctx, f.engine); }},
+      {"frmPrintChoice", [](Fixture& f) { return new frmPrintChoice(f.book.ctx, f.engine); }},
+      {"frmPrintSelect", [](Fixture& f) { return new frmPrintSelect(f.book.ctx, f.engine); }},
+      {"frmPrintFormat",
+       [](Fixture& f) {
+         return new frmPrintFormat(f.book.ctx, f.engine, {}, PrinterChoice::kOnOK);
+       }},
+      {"frmPrintCookbook", [](Fixture& f) { return new frmPrintCookbook(f.book.ctx, f.engine); }},
       {"frmShowCats",
        [](Fixture& f) {
          auto* window = new frmShowCats(f.book.ctx, frmShowCats::Save::kWriteIndex);
