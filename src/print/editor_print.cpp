@@ -14,6 +14,7 @@
 #include "recipe/format_dir.h"
 #include "recipe/ingredient_list_line.h"
 #include "shop/cost_report_print.h"
+#include "shop/decimal_text.h"
 #include "store/cookbook_paths.h"
 #include "store/recipe_reader.h"
 
@@ -53,6 +54,10 @@ class EditorPrint {
     Line("");
     for (const std::string& line : FormatDir(DirectionsText(), ui_)) Line(Trim(line));
     step = "8";
+    if (session_.scaled && session_.scaleFactor != 1) {
+      Line("");
+      Line(std::string(kScaleCaption) + DecimalText(session_.scaleFactor));
+    }
     for (const std::string& line : YieldAndTimeLines(session_.yield, session_.prepTime)) Line(line);
   }
 

@@ -172,6 +172,7 @@ SaveResult SaveFromEditor(Context& ctx, EditorSession& s, const SaveStatus& stat
   s.saved = true;
   // The stored recipe is the scaled one now: later saves need no consent.
   s.scaled = false;
+  s.scaleFactor = 1;
   s.ClearEntry();
   return SaveResult::kSaved;
 }

@@ -57,6 +57,8 @@ struct EditorSession {
   // Set by each change and cleared by a save (the unsaved-changes flag).
   bool changed = false;
   bool scaled = false;
+  // What the scalings since the last save came to; printed with the recipe.
+  double scaleFactor = 1;
   // Categories assigned in the categories window before a new recipe's
   // first save (the categories-set flag with its flags).
   std::optional<std::string> newCategoryFlags;

@@ -266,6 +266,7 @@ ScaleOutcome ScaleRecipe(EditorSession& s, const ScaleRequest& request, Ui& ui) 
   if (const std::optional<std::string> note = ServingPhraseNote(DirectionsText(s), *factor))
     ui.Message(*note, Icon::kInformation);
   s.scaled = true;
+  s.scaleFactor *= *factor;
   s.changed = true;
   return ScaleOutcome::kScaled;
 }

@@ -64,6 +64,17 @@ TEST_F(EditorPrintTest, TheFieldsAsTheyStandInTheirColumns) {
                                       "Yield:  4 servings"}));
 }
 
+TEST_F(EditorPrintTest, AScaledRecipeNamesItsFactorBeforeTheYield) {
+  EditorSession editor = Stored(1);
+  editor.scaled = true;
+  editor.scaleFactor = 2.5;
+  const std::vector<std::string> lines = PrintedLines(editor);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()),
+            (std::vector<std::string>{"", "Scale factor:  2.5", "", "Yield:  4 servings", "",
+                                      "Preparation Time (hh:mm):  0:45"}));
+}
+
 TEST_F(EditorPrintTest, DirectionsFromWhereTheyAreNewest) {
   const struct {
     const char* name;

@@ -199,6 +199,7 @@ TEST(ScaleRecipeTest, ScalesQuantitiesAndYieldAndSetsTheFlags) {
                                       FormIngredientListLine({"1", "", "eggs", ""})}));
   EXPECT_EQ(s.yield, "2 servings");
   EXPECT_TRUE(s.scaled);
+  EXPECT_DOUBLE_EQ(s.scaleFactor, 0.5);
   EXPECT_TRUE(s.changed);
   EXPECT_TRUE(s.fractionMode.fractionsShown);
   ASSERT_EQ(ui.messages.size(), 2u);
