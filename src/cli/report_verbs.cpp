@@ -39,21 +39,6 @@ std::optional<std::string> SourceOf(Context& ctx, ListReportKind kind, const Arg
   return std::nullopt;
 }
 
-// The output may overwrite none of the files the report reads.
-bool CheckOutput(Context& ctx, ListReportKind kind, const std::string& source,
-                 const std::string& out) {
-  for (const std::string& input : ListReportInputs(ctx.state, kind, source)) {
-    if (EndsWithNoCase(input, ".qkf")) {
-      if (!CheckNotCookbookFile(out, SetCookbookPaths(input), ctx.ui)) return false;
-    } else if (SameFile(out, input)) {
-      ctx.ui.Message("The file" + std::string(kBreak) + out + std::string(kBreak) +
-                     "is, or leads to, a file the report reads.  Choose another file.");
-      return false;
-    }
-  }
-  return true;
-}
-
 int Report(Context& ctx, const Arguments& args) {
   const bool pdf = args.Has("--pdf");
   if (args.operands.empty() || args.operands.size() > 2 || pdf == args.Has("--text") ||
@@ -69,7 +54,7 @@ int Report(Context& ctx, const Arguments& args) {
   const std::optional<std::string> source = SourceOf(ctx, member->kind, args);
   if (!source) return kExitFailed;
   const std::string out = args.Value(pdf ? "--pdf" : "--text");
-  if (!CheckOutput(ctx, member->kind, *source, out)) return kExitFailed;
+  if (!CheckNotReportInput(ctx.state, member->kind, *source, out, ctx.ui)) return kExitFailed;
 
   // Only a PDF needs the printer, and with it Qt.
   std::unique_ptr<OffscreenPdfPrinter> printer;

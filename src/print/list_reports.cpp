@@ -18,6 +18,8 @@
 #include "shop/shop_cost.h"
 #include "shop/shopping_list_report.h"
 #include "shop/unit_conversions.h"
+#include "store/cookbook_paths.h"
+#include "transfer/transfer_queue.h"
 
 namespace mj {
 namespace {
@@ -152,8 +154,12 @@ const ListReportMember& MemberOf(ListReportKind kind) {
   return ListReportMembers().front();
 }
 
-bool BeginListReport(PrintEngine& engine, const std::string& cookbookPath) {
-  if (engine.PrintToFile()) return engine.OpenPrintFile(cookbookPath);
+bool BeginListReport(const AppState& state, PrintEngine& engine, ListReportKind kind, Ui& ui,
+                     const std::string& source) {
+  if (engine.PrintToFile())
+    return engine.OpenPrintFile(state.cookbook.paths.qkf, [&](const std::string& out) {
+      return CheckNotReportInput(state, kind, source, out, ui);
+    });
   if (!engine.ShowPrinterDialog()) return false;
   engine.ShowPrintingWindow();
   return true;
@@ -224,6 +230,20 @@ std::vector<std::string> ListReportInputs(const AppState& state, ListReportKind 
     return {path, costed.priceListPath, costed.conversionsPath};
   }
   return {path};
+}
+
+bool CheckNotReportInput(const AppState& state, ListReportKind kind, const std::string& source,
+                         const std::string& out, Ui& ui) {
+  for (const std::string& input : ListReportInputs(state, kind, source)) {
+    if (EndsWithNoCase(input, ".qkf")) {
+      if (!CheckNotCookbookFile(out, SetCookbookPaths(input), ui)) return false;
+    } else if (SameFile(out, input)) {
+      ui.Message("The file" + std::string(kBreak) + out + std::string(kBreak) +
+                 "is, or leads to, a file the report reads.  Choose another file.");
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace mj

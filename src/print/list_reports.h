@@ -48,7 +48,10 @@ const ListReportMember& MemberOf(ListReportKind kind);
 // for (in the folder of the last one, or of the cookbook); otherwise the
 // printer dialog, then the "Printing..." window. False when a dialog was
 // cancelled or failed (after its message).
-bool BeginListReport(PrintEngine& engine, const std::string& cookbookPath);
+// A print file may be none of the files the report reads: writing it would
+// empty the report's own source first.
+bool BeginListReport(const AppState& state, PrintEngine& engine, ListReportKind kind, Ui& ui,
+                     const std::string& source = {});
 
 // The categories report's question whether to list each category's
 // recipes; nullopt when the user cancels. Asked before the report begins,
@@ -84,5 +87,8 @@ std::string ListReportSource(const AppState& state, ListReportKind kind,
 // An output file must be none of them.
 std::vector<std::string> ListReportInputs(const AppState& state, ListReportKind kind,
                                           const std::string& source = {});
+// False after the message when `out` is, or leads to, one of those files.
+bool CheckNotReportInput(const AppState& state, ListReportKind kind, const std::string& source,
+                         const std::string& out, Ui& ui);
 
 }  // namespace mj

@@ -3,6 +3,7 @@
 // starts with the heading line, lines, page breaks with their numbers, the
 // end of the document, and the same lines sent to a text file instead.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,8 +89,11 @@ class PrintEngine {
   int UsablePageHeight() const { return usableHeight_; }
 
   // Asks for the print file and opens it (the folder of the last one, or of
-  // the cookbook). False after a cancel or the failure message.
-  bool OpenPrintFile(const std::string& cookbookPath);
+  // the cookbook); a name that is one of the cookbook's files, or one that
+  // `acceptable` refuses (after its message), is asked for again. False
+  // after a cancel or the failure message.
+  bool OpenPrintFile(const std::string& cookbookPath,
+                     const std::function<bool(const std::string&)>& acceptable = {});
   // Opens the print file at a known path and turns print-to-file on.
   bool OpenPrintFileAt(const std::string& path);
   // Closes the print file, turns print-to-file off and reports the path;

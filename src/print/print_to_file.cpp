@@ -27,10 +27,12 @@ std::string EstablishError(int number) {
 }
 
 // The file a print goes to: a save dialog for a name that may not exist yet,
-// asked again while the name is one of the cookbook's own files.
+// asked again while the name is one of the cookbook's own files or one the
+// caller refuses.
 FileDialogResult ChooseOutputFile(Ui& ui, const std::string& title, const std::string& folder,
                                   const std::string& extension, std::string_view filter,
-                                  const std::string& cookbookPath) {
+                                  const std::string& cookbookPath,
+                                  const std::function<bool(const std::string&)>& acceptable = {}) {
   FileDialogRequest request;
   request.title = title;
   request.folder = folder;
@@ -41,7 +43,9 @@ FileDialogResult ChooseOutputFile(Ui& ui, const std::string& title, const std::s
   const CookbookPaths cookbook = SetCookbookPaths(cookbookPath);
   for (;;) {
     const FileDialogResult chosen = ui.ChooseFile(request);
-    if (chosen.cancelled || CheckNotCookbookFile(chosen.name, cookbook, ui)) return chosen;
+    if (chosen.cancelled) return chosen;
+    if (CheckNotCookbookFile(chosen.name, cookbook, ui) && (!acceptable || acceptable(chosen.name)))
+      return chosen;
   }
 }
 
@@ -53,10 +57,11 @@ void RemoveCutShortFile(const std::string& path) {
 
 }  // namespace
 
-bool PrintEngine::OpenPrintFile(const std::string& cookbookPath) {
+bool PrintEngine::OpenPrintFile(const std::string& cookbookPath,
+                                const std::function<bool(const std::string&)>& acceptable) {
   const FileDialogResult chosen =
       ChooseOutputFile(ui_, "Specify File for Print", StartFolder(lastPrintFile_, cookbookPath),
-                       "txt", kPrintFileFilter, cookbookPath);
+                       "txt", kPrintFileFilter, cookbookPath, acceptable);
   if (chosen.cancelled) return false;
   return OpenPrintFileAt(chosen.name);
 }

@@ -263,7 +263,8 @@ void frmEditCate::print() {
   } else {
     source = ListFileOf(ctx_, kind());
   }
-  if (!BeginListReport(*printEngine_, ctx_.state.cookbook.paths.qkf)) return;
+  if (!BeginListReport(ctx_.state, *printEngine_, ListReportKind::kCategories, ctx_.ui, source))
+    return;
   setStatus("Sending categories to printer...");
   PrintListReport(ctx_.state, *printEngine_, ListReportKind::kCategories, ctx_.ui, source, options);
   setStatus({});

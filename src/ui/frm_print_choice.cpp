@@ -222,7 +222,7 @@ void frmPrintChoice::printReport(int choice) {
     options.recipeNamesInCategories = AskRecipeNamesInCategories(ctx_.ui);
     if (!options.recipeNamesInCategories) return;
   }
-  if (BeginListReport(engine_, ctx_.state.cookbook.paths.qkf))
+  if (BeginListReport(ctx_.state, engine_, kind, ctx_.ui))
     PrintListReport(ctx_.state, engine_, kind, ctx_.ui, {}, options);
 }
 

@@ -320,17 +320,34 @@ TEST_F(ListReportTest, APrinterFailureShowsTheMembersErrorAndEndsTheDocument) {
 TEST_F(ListReportTest, BeginningAReportChoosesTheFileOrThePrinter) {
   engine.SetPrintToFile(true);
   ui.ChooseNext(dir.File("report.txt"));
-  ASSERT_TRUE(BeginListReport(engine, state.cookbook.paths.qkf));
+  ASSERT_TRUE(BeginListReport(state, engine, ListReportKind::kUnits, ui));
   EXPECT_EQ(ui.dialogs.at(0).title, "Specify File for Print");
   EXPECT_EQ(engine.PrintFilePath(), dir.File("report.txt"));
   ASSERT_TRUE(engine.FinishPrintFile());
 
-  EXPECT_FALSE(BeginListReport(engine, state.cookbook.paths.qkf));  // the printer dialog cancelled
+  EXPECT_FALSE(BeginListReport(state, engine, ListReportKind::kUnits, ui));  // cancelled
   printer.dialogAnswers = {DialogOutcome::kChosen};
-  ASSERT_TRUE(BeginListReport(engine, state.cookbook.paths.qkf));
+  ASSERT_TRUE(BeginListReport(state, engine, ListReportKind::kUnits, ui));
   EXPECT_EQ(printer.dialogTitles, (std::vector<std::string>{"Select Printer and Orientation",
                                                             "Select Printer and Orientation"}));
   EXPECT_EQ(ui.progressCaptions, std::vector<std::string>{"Printing..."});
+}
+
+// Writing the print file first empties it: the file a report reads is asked
+// for again, and stays as it was.
+TEST_F(ListReportTest, APrintFileIsNeverTheReportsOwnSource) {
+  const std::string units = dir.File("units.lst");
+  const std::string before = ReadWholeFile(units);
+  engine.SetPrintToFile(true);
+  ui.ChooseNext(units);
+  ui.ChooseNext(dir.File("report.txt"));
+  ASSERT_TRUE(BeginListReport(state, engine, ListReportKind::kUnits, ui));
+  EXPECT_EQ(ui.dialogs.size(), 2u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("a file the report reads"), std::string::npos);
+  EXPECT_EQ(engine.PrintFilePath(), dir.File("report.txt"));
+  EXPECT_EQ(ReadWholeFile(units), before);
+  ASSERT_TRUE(engine.FinishPrintFile());
 }
 
 }  // namespace
