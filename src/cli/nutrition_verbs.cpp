@@ -129,7 +129,8 @@ int Link(Context& ctx, const Arguments& args) {
   EditorSession session = EditorSession::ForRecipe(read->J, read->recipe, read->directions);
   session.lines[static_cast<std::size_t>(line - 1)].link = *link;
   session.changed = true;
-  if (SaveFromEditor(ctx, session) != SaveResult::kSaved) return kExitFailed;
+  if (!LoadRecipeDroplists(ctx) || SaveFromEditor(ctx, session) != SaveResult::kSaved)
+    return kExitFailed;
   PrintLine("saved as recipe " + std::to_string(session.J));
   return kExitOk;
 }

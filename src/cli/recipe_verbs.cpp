@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "base/paths.h"
 #include "base/text.h"
 #include "cli/maintenance_verbs.h"
 #include "cli/verbs.h"
@@ -185,6 +186,21 @@ std::vector<Verb> RecipeVerbs() {
        {"--all-in"},
        Defrag},
   };
+}
+
+bool LoadUserDroplists(Context& ctx, std::initializer_list<DroplistKind> kinds) {
+  for (const DroplistKind kind : kinds) {
+    const std::string file = ctx.state.folders.InUser(std::string(InfoOf(kind).fileName));
+    if (FileExists(file) &&
+        !LoadDroplist(ctx.state.folders, kind, ctx.state.droplists.Of(kind), ctx.ui))
+      return false;
+  }
+  return true;
+}
+
+bool LoadRecipeDroplists(Context& ctx) {
+  return LoadUserDroplists(
+      ctx, {DroplistKind::kIngredients, DroplistKind::kUnits, DroplistKind::kPreparations});
 }
 
 }  // namespace mj::cli

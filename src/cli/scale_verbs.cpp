@@ -87,6 +87,7 @@ int Scale(Context& ctx, const Arguments& args) {
   if (!ConvertUnits(ctx, args, session)) return kExitFailed;
   PrintSession(session);
   if (!args.Has("--save")) return kExitOk;
+  if (!LoadRecipeDroplists(ctx)) return kExitFailed;
   switch (SaveFromEditor(ctx, session)) {
     case SaveResult::kSaved:
       PrintLine("saved as recipe " + std::to_string(session.J));

@@ -55,23 +55,13 @@ int Show(Context& ctx, const Arguments& args) {
   return kExitOk;
 }
 
-// The droplists that an added entry's words join, read from the user folder
-// so that a save writes them whole. A missing file starts an empty list.
-bool LoadEntryDroplists(Context& ctx) {
-  for (const DroplistKind kind : {DroplistKind::kMiscItems, DroplistKind::kUnits}) {
-    const std::string file = ctx.state.folders.InUser(std::string(InfoOf(kind).fileName));
-    if (FileExists(file) &&
-        !LoadDroplist(ctx.state.folders, kind, ctx.state.droplists.Of(kind), ctx.ui))
-      return false;
-  }
-  return true;
-}
-
 int Add(Context& ctx, const Arguments& args) {
   if (args.operands.size() != 5) return kExitUsage;
   const std::string& path = args.operands[1];
   ShoppingList list;
-  if (!LoadEntryDroplists(ctx) || !LoadShoppingList(list, path, ctx.ui)) return kExitFailed;
+  if (!LoadUserDroplists(ctx, {DroplistKind::kMiscItems, DroplistKind::kUnits}) ||
+      !LoadShoppingList(list, path, ctx.ui))
+    return kExitFailed;
   const ShoppingItem typed{Utf8ToCp1252(args.operands[4]), Utf8ToCp1252(args.operands[3]),
                            Utf8ToCp1252(args.operands[2])};
   Droplists& droplists = ctx.state.droplists;

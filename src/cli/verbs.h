@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "recipe/droplists.h"
 #include "store/cookbook_lock.h"
 #include "store/recipe.h"
 
@@ -73,6 +74,13 @@ std::vector<int> ReadableRecipes(Context& ctx, const std::vector<int>& numbers);
 // The category named by --category (UTF-8 on the command line) as the open
 // cookbook lists it; false after the message when it has no such category.
 bool FindCategoryOption(Context& ctx, const Arguments& args, std::string& category);
+
+// The droplists a save may add words to, read from the user folder so that
+// the save writes them whole; a missing file starts an empty list. False
+// after the message.
+bool LoadUserDroplists(Context& ctx, std::initializer_list<DroplistKind> kinds);
+// Those of a recipe save: ingredients, units and preparations.
+bool LoadRecipeDroplists(Context& ctx);
 
 // Prints to stdout in UTF-8.
 void PrintLine(const std::string& coreText);

@@ -116,6 +116,19 @@ TEST_F(NutritionVerbsTest, LinkStoresTheLinkWithTheLineThroughTheRecipeSave) {
   EXPECT_EQ(Links(book, 2), (std::vector<std::string>{"M0^00000", "M0^00000", "M2^01001"}));
 }
 
+// A save that adds the recipe's words to the droplists keeps the words they
+// held before.
+TEST_F(NutritionVerbsTest, LinkKeepsTheDroplistsWhole) {
+  BuildMain();
+  const std::string book = Book("book", 2);
+  WriteFileAtomic(UserFolder() + "/mjt.ini", "[Settings]\r\nAddItems=yes\r\n");
+  const char* lists[] = {"ingred.lst", "units.lst", "prep.lst"};
+  for (const char* list : lists) WriteFileAtomic(UserFolder() + "/" + list, "\"firkin\"\r\n");
+  Cli({"nutrition", "link", book, "1", "2", "M6"});
+  for (const char* list : lists)
+    EXPECT_TRUE(Holds(ReadWholeFile(UserFolder() + "/" + list), "\"firkin\"")) << list;
+}
+
 TEST_F(NutritionVerbsTest, LinkRefusalsChangeNothing) {
   BuildMain();
   ASSERT_TRUE(AddUserFood(Paths(), "stew"));
