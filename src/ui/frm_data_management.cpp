@@ -10,6 +10,9 @@
 
 #include "app/app_state.h"
 #include "app/context.h"
+#include "nutrition/nutrition_db.h"
+#include "nutrition/nutrition_links.h"
+#include "platform/ui.h"
 #include "store/defrag.h"
 #include "store/image_library.h"
 #include "store/rebuild_index.h"
@@ -23,9 +26,9 @@ namespace mj {
 namespace {
 
 constexpr const char* kWindowName = "frmDataManagement";
+constexpr const char* kIngredientDroplistWindow = "frmEditIngred";
 
-// One tool: its button, what it does in a cook's words, and the command; a
-// tool without a command is not built yet and shows disabled.
+// One tool: its button, what it does in a cook's words, and the command.
 struct Tool {
   const char* role;  // the button is "cmd" + role, its explanation "lbl" + role
   const char* caption;
@@ -46,10 +49,7 @@ void AddTools(QWidget* parent, QGridLayout* grid, const std::vector<Tool>& tools
     const int row = grid->rowCount();
     grid->addWidget(button, row, 0, Qt::AlignTop);
     grid->addWidget(label, row, 1);
-    if (tool.run)
-      QObject::connect(button, &QPushButton::clicked, parent, tool.run);
-    else
-      button->setEnabled(false);
+    QObject::connect(button, &QPushButton::clicked, parent, tool.run);
   }
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(grid->rowCount(), 1);
@@ -119,13 +119,28 @@ QWidget* frmDataManagement::NutritionTab() {
   auto* tab = new QWidget;
   tab->setObjectName("tabNutrition");
   auto* grid = new QGridLayout(tab);
-  // The nutrition databases are not built yet.
   AddTools(tab, grid,
            {{"RecipeIngredients", "&Recipe Ingredients...",
              "Brings the nutrition links of the open cookbook's ingredients up to date after "
              "the nutrition database has changed (the cookbook is defragged at the same time).",
-             nullptr}});
+             [this] { DefragCookbook(ctx_, true, DefragMode::kPrompt); }},
+            {"IngredientDroplist", "&Ingredient Droplist",
+             "Update nutrition links in droplist if a new nutrition database is released.",
+             [this] { RefindIngredientDroplistLinks(); }}});
   return tab;
+}
+
+// The droplist window keeps its own copy of the list, which its save would
+// write back over the renewed links.
+void frmDataManagement::RefindIngredientDroplistLinks() {
+  if (ctx_.state.IsOpen(kIngredientDroplistWindow)) {
+    ctx_.ui.Message(
+        "The ingredient droplist window is open. Close it, then update the nutrition links "
+        "of the droplist.");
+    return;
+  }
+  RefindDroplistLinks(ctx_.state.folders, NutritionPathsOf(ctx_.state.folders),
+                      ctx_.state.droplists.ingredients, ctx_.ui);
 }
 
 }  // namespace mj

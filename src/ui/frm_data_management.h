@@ -19,6 +19,7 @@ class frmDataManagement : public QWidget, private OpenWindowMark {
  private:
   QWidget* CookbooksTab();
   QWidget* NutritionTab();
+  void RefindIngredientDroplistLinks();
 
   Context& ctx_;
 };

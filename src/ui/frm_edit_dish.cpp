@@ -19,7 +19,9 @@
 #include "base/text.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
+#include "print/editor_print.h"
 #include "recipe/editor_extras.h"
+#include "recipe/editor_link.h"
 #include "recipe/editor_navigation.h"
 #include "recipe/editor_save.h"
 #include "recipe/ingredient_list_line.h"
@@ -33,6 +35,9 @@
 #include "ui/frm_browse_gif.h"
 #include "ui/frm_directions.h"
 #include "ui/frm_full_view_dish.h"
+#include "ui/frm_nutrition.h"
+#include "ui/frm_nutrition_analysis.h"
+#include "ui/frm_qkmdi.h"
 #include "ui/frm_scale_recipe.h"
 #include "ui/frm_show_cats.h"
 #include "ui/named_button.h"
@@ -98,9 +103,24 @@ frmEditDish::frmEditDish(Context& ctx, QWidget* parent)
   mnuPrint->setObjectName("mnuPrint");
   QMenu* nutrition = menus->addMenu("&Nutrition");
   nutrition->setObjectName("mnuNutrition");
-  // Recipe printing and nutrition analysis come with their own windows.
-  mnuPrint->setEnabled(false);
-  nutrition->menuAction()->setEnabled(false);
+  QAction* mnuNutritionLink = nutrition->addAction("&Link Ingredient...");
+  mnuNutritionLink->setObjectName("mnuNutritionLink");
+  connect(mnuNutritionLink, &QAction::triggered, this, &frmEditDish::linkSelectedIngredient);
+  connect(nutrition, &QMenu::aboutToShow, this, [this, mnuNutritionLink] {
+    mnuNutritionLink->setEnabled(session_.selected.has_value());
+  });
+  auto* mnuNutritionAnalysis = new QAction("&Analysis...", nutrition);
+  mnuNutritionAnalysis->setObjectName("mnuNutritionAnalysis");
+  nutrition->insertAction(mnuNutritionLink, mnuNutritionAnalysis);
+  connect(mnuNutritionAnalysis, &QAction::triggered, this, &frmEditDish::analyseNutrition);
+  // The recipe as the fields show it, on the main window's printer.
+  connect(mnuPrint, &QAction::triggered, this, [this] {
+    auto* main = qobject_cast<frmQKMDI*>(window());
+    if (main == nullptr) return;
+    takeFields();
+    PrintEditorRecipe(ctx_.state, main->printEngine(), session_, cookbook_, ctx_.ui,
+                      [this](const std::string& text) { setStatus(text); });
+  });
 
   auto* status = new QStatusBar(this);
   status->setObjectName("sbrStatus");
@@ -655,6 +675,25 @@ void frmEditDish::addToShoppingList() {
     if (lstIngred_->item(row)->isSelected())
       selected.push_back(session_.lines[static_cast<std::size_t>(row)].text);
   AppendRecipeIngredients(ctx_.state.shoppingListPath, selected, ctx_.ui);
+}
+
+void frmEditDish::linkSelectedIngredient() {
+  if (!session_.selected || *session_.selected >= session_.lines.size()) return;
+  const std::size_t row = *session_.selected;
+  const ListedIngredient line = session_.lines[row];
+  const IngredientFields fields = ReadIngredientListLine(line.text);
+  OpenNutritionLink(ctx_, this,
+                    {fields.ingredient, fields.preparation, line.link,
+                     [this, line, row](const std::string& link) {
+                       StoreChosenLink(session_, line, row, link, ctx_.ui);
+                     }});
+}
+
+// The recipe as it stands in the fields, saved or not.
+void frmEditDish::analyseNutrition() {
+  takeFields();
+  EditorSession shown = session_;
+  OpenRecipeNutritionAnalysis(ctx_, this, RecipeFromEditor(shown, 0, ctx_.ui));
 }
 
 void frmEditDish::spell() {

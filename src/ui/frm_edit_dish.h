@@ -51,6 +51,9 @@ class frmEditDish : public QWidget, private OpenWindowMark {
   bool openRecipe(std::vector<std::string> listLines, int row);
 
   const EditorSession& session() const { return session_; }
+  // The editor's link command: the selected ingredient line's nutrition
+  // link in the nutrition database window.
+  void linkSelectedIngredient();
   Speller& speller() { return speller_; }
 
  signals:
@@ -109,6 +112,8 @@ class frmEditDish : public QWidget, private OpenWindowMark {
   void view();
   void openImage();
   void addToShoppingList();
+  // The editor's "&Nutrition" > "&Analysis...".
+  void analyseNutrition();
   void spell();
 
   Context& ctx_;

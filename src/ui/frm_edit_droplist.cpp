@@ -14,9 +14,12 @@
 #include "app/app_state.h"
 #include "app/context.h"
 #include "app/unsaved_changes.h"
+#include "base/text.h"
 #include "platform/shell.h"
+#include "platform/ui.h"
 #include "recipe/list_editing.h"
 #include "ui/child_window.h"
+#include "ui/frm_nutrition.h"
 #include "ui/list_editor_layout.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
@@ -74,7 +77,12 @@ frmEditDroplist::frmEditDroplist(Context& ctx, DroplistKind kind, QWidget* paren
     commands->addWidget(cmdUpdate);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmEditDroplist::updateFromRecipes);
   }
-  if (editor_.list().withLinks()) commands->addWidget(buildFilter());
+  if (editor_.list().withLinks()) {
+    commands->addWidget(buildFilter());
+    connect(lstEntries_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+      openLink(rows_[static_cast<std::size_t>(lstEntries_->row(item))]);
+    });
+  }
   commands->addStretch();
   commands->addWidget(cmdSave);
   commands->addWidget(cmdCancel_);
@@ -177,6 +185,39 @@ void frmEditDroplist::updateFromRecipes() {
 void frmEditDroplist::setFilter(LinkFilter filter) {
   editor_.SetFilter(filter);
   showList();
+}
+
+void frmEditDroplist::linkChosenIngredient() {
+  if (!editor_.list().withLinks()) return;
+  const int row = lstEntries_->currentRow();
+  if (row < 0 || !lstEntries_->item(row)->isSelected()) {
+    ctx_.ui.Message("No ingredient selected.");
+    return;
+  }
+  openLink(rows_[static_cast<std::size_t>(row)]);
+}
+
+void frmEditDroplist::openLink(std::size_t entry) {
+  const Droplist& list = editor_.list();
+  const std::string& ingredient = list.entries()[entry];
+  OpenNutritionLink(ctx_, this,
+                    {ingredient,
+                     {},
+                     std::string(list.LinkAt(entry)),
+                     [this, ingredient](const std::string& link) { storeLink(ingredient, link); }});
+}
+
+// The link window stays open beside this one, so the entry may have gone.
+void frmEditDroplist::storeLink(const std::string& ingredient, const std::string& link) {
+  const std::optional<std::size_t> entry = editor_.list().FindTrimmed(ingredient);
+  if (!entry) {
+    const std::string br(kBreak);
+    ctx_.ui.Message("The ingredient is no longer in the droplist:" + br + Trim(ingredient) + br +
+                    "Nutrition link not created.");
+    return;
+  }
+  editor_.SetLink(*entry, link);
+  showList(entry);
 }
 
 void frmEditDroplist::setStatus(const QString& text) {

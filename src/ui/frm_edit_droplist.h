@@ -26,6 +26,9 @@ class frmEditDroplist : public QWidget, private OpenWindowMark {
 
  public:
   DroplistKind kind() const { return editor_.kind(); }
+  // Opens the nutrition link of the ingredient chosen in the list (the
+  // ingredient editor only); "No ingredient selected." when none is.
+  void linkChosenIngredient();
 
  protected:
   frmEditDroplist(Context& ctx, DroplistKind kind, QWidget* parent);
@@ -42,6 +45,8 @@ class frmEditDroplist : public QWidget, private OpenWindowMark {
   bool save();
   void updateFromRecipes();
   void setFilter(LinkFilter filter);
+  void openLink(std::size_t entry);
+  void storeLink(const std::string& ingredient, const std::string& link);
   void setStatus(const QString& text);
 
   Context& ctx_;

@@ -20,9 +20,13 @@
 #include "base/file_error.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "nutrition/nutrition_build.h"
+#include "nutrition/nutrition_db.h"
+#include "nutrition/nutrition_index.h"
 #include "platform/ui.h"
 #include "ui/child_window.h"
 #include "ui/qt_text.h"
+#include "ui/wrapping_label.h"
 
 namespace mj {
 
@@ -53,6 +57,8 @@ namespace {
 
 constexpr const char* kWindowName = "frmOptions";
 constexpr int kPathButtonWidth = 170;
+// A command's explanation reads well at this width or more.
+constexpr int kExplanationChars = 40;
 
 const PathOption kStartupCookbook = {"cmdStartupCookbook",
                                      "Startup Coo&kbook...",
@@ -137,6 +143,7 @@ frmOptions::frmOptions(Context& ctx, QWidget* parent)
   tabs->addTab(ExternalAppsTab(), "External Apps");
   tabs->addTab(PrintingTab(), "Printing");
   tabs->addTab(DisplayTab(), "Display");
+  tabs->addTab(NutritionTab(), "Nutrition");
 
   auto* cmdSave = new QPushButton("&Save", this);
   cmdSave->setObjectName("cmdSave");
@@ -272,6 +279,37 @@ QWidget* frmOptions::DisplayTab() {
   layout->addWidget(cmdColors, 0, Qt::AlignLeft);
   layout->addStretch();
   return page;
+}
+
+// The nutrition databases are built and indexed at once, apart from Save.
+QWidget* frmOptions::NutritionTab() {
+  QVBoxLayout* layout = nullptr;
+  QWidget* page = Page("tabNutrition", layout);
+  const NutritionPaths paths = NutritionPathsOf(ctx_.state.folders);
+  AddCommand(layout, "cmdBuildMainDatabase", "&Build Main Database...",
+             "Creates the main nutrition database again from the nutrient table that comes "
+             "with the program.",
+             [this, paths] {
+               ReadNutri(paths, ctx_.state.folders.InProgram(kNutrientTableName),
+                         BuildQuestion::kAsk, ctx_.ui);
+             });
+  AddCommand(layout, "cmdRebuildIndexes", "&Rebuild Indexes",
+             "Rebuilds the indexes of the main, your own and the imported nutrition databases "
+             "when their item lists are incomplete or wrong.",
+             [this, paths] { RebuildNutritionIndexes(paths, ctx_.ui); });
+  layout->addStretch();
+  return page;
+}
+
+void frmOptions::AddCommand(QVBoxLayout* layout, const char* name, const char* caption,
+                            const char* explanation, const std::function<void()>& run) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, run);
+  auto* row = new QHBoxLayout;
+  row->addWidget(button, 0, Qt::AlignTop);
+  row->addWidget(new WrappingLabel(explanation, kExplanationChars), 1);
+  layout->addLayout(row);
 }
 
 void frmOptions::AddFlag(QVBoxLayout* layout, const FlagOption& flag) {

@@ -3,6 +3,7 @@
 // the window until Save writes every key it shows to "mjt.ini".
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ class frmOptions : public QWidget, private OpenWindowMark {
   QWidget* ExternalAppsTab();
   QWidget* PrintingTab();
   QWidget* DisplayTab();
+  QWidget* NutritionTab();
+  // A button that runs its command at once, with what it does beside it.
+  void AddCommand(QVBoxLayout* layout, const char* name, const char* caption,
+                  const char* explanation, const std::function<void()>& run);
   void AddFlag(QVBoxLayout* layout, const FlagOption& flag);
   void AddFlagFrame(QVBoxLayout* layout, const char* title,
                     std::initializer_list<FlagOption> flags);

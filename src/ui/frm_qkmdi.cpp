@@ -41,11 +41,14 @@
 #include "ui/frm_file_merge.h"
 #include "ui/frm_import_status.h"
 #include "ui/frm_options.h"
+#include "ui/frm_print_cookbook.h"
 #include "ui/frm_print_setup.h"
 #include "ui/frm_show_cats.h"
 #include "ui/main_toolbars.h"
 #include "ui/maintenance_commands.h"
 #include "ui/mdi_arrange.h"
+#include "ui/nutrition_commands.h"
+#include "ui/print_commands.h"
 #include "ui/qt_print_device.h"
 #include "ui/qt_text.h"
 #include "ui/shopping_commands.h"
@@ -158,6 +161,7 @@ bool frmQKMDI::startUp(frmSplash* splash) {
   tmrClock_->start();
   showInPlace();
   showDataStats();
+  mj::BuildNutritionDatabaseAtStart(ctx_);
   if (splash_ != nullptr) splash_->close();
   splash_ = nullptr;
   return true;
@@ -367,6 +371,8 @@ void frmQKMDI::wireBuiltCommands() {
   mj::WireCategoryEditorCommands(*this);
   mj::WireAutoKeywordCommands(*this);
   mj::WireMaintenanceCommands(*this);
+  mj::WirePrintSelectionCommands(*this);
+  mj::WireNutritionCommands(*this);
 }
 
 // One recipe list. While it is open the open cookbook stays, and the
@@ -430,6 +436,7 @@ void frmQKMDI::CloseCookbookWindows() {
 void frmQKMDI::CookbookOpened() {
   if (auto* list = OpenWindowOf<mj::frmEditDishSelect>(mdiArea_)) list->cookbookOpened();
   if (auto* categories = OpenWindowOf<mj::frmCategories>(mdiArea_)) categories->cookbookOpened();
+  if (auto* print = OpenWindowOf<mj::frmPrintCookbook>(mdiArea_)) print->cookbookOpened();
 }
 
 // One assignment window; its changes live in memory until it saves, so
@@ -494,7 +501,7 @@ mj::PrintEngine& frmQKMDI::printEngine() {
   if (!printEngine_) {
     // Without a system printer, pages go to a PDF file in the user folder.
     printer_ = std::make_unique<mj::QtPrintDevice>(state_.folders.user + "/marjolet.pdf");
-    printer_->SetPreview(true);
+    printer_->SetPreview(true, &ui_);
     printEngine_ = std::make_unique<mj::PrintEngine>(state_.settings, ui_, clock_, printer_.get());
   }
   return *printEngine_;

@@ -56,6 +56,8 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   mj::Context& context() { return ctx_; }
   // The print engine over the system printer, made at its first use.
   mj::PrintEngine& printEngine();
+  // The page setup window, brought forward when it is open already.
+  void openPrintSetup();
 
   void SplashStatus(const std::string& text) override;
   void ShowCookbookName(const std::string& text) override;
@@ -91,7 +93,6 @@ class frmQKMDI : public QMainWindow, public mj::Shell {
   void openOptions();
   // Applies the printer font; without a printer the print commands stay off.
   void initPrinting();
-  void openPrintSetup();
   void openCategories();
   void openExport();
   // The counters window, brought forward when it is open already.

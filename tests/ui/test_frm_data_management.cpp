@@ -11,6 +11,10 @@
 #include "base/fixed_record_file.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "nutrition/nutrition_build.h"
+#include "nutrition/nutrition_db.h"
+#include "nutrition/nutrition_db_fixture.h"
+#include "recipe/droplists.h"
 #include "store/cookbook.h"
 #include "store/recipe_delete.h"
 #include "store/recipe_writer.h"
@@ -19,6 +23,7 @@
 #include "support/damaged_files.h"
 #include "support/sample_recipes.h"
 #include "ui/frm_data_management.h"
+#include "ui/frm_edit_droplist.h"
 
 using namespace mj;
 
@@ -34,12 +39,24 @@ class TestFrmDataManagement : public QObject {
   void salvageCopiesWhatReadsWholeAndOffersToOpenIt();
   void imageToolsWorkOnTheOpenCookbook();
   void registersWhileOpen();
+  void recipeIngredientsRenewsTheCookbooksNutritionLinks();
+  void ingredientDroplistRenewsTheDroplistsLinks();
+  void ingredientDroplistWaitsForTheDroplistWindow();
 
  private:
   QPushButton* Button(const char* name) {
     auto* button = window_->findChild<QPushButton*>(name);
     if (button == nullptr) qFatal("no button %s", name);
     return button;
+  }
+  // A main nutrition database of the fixture's foods, in record order
+  // butter (2), apples (3), flour (4), egg (5), onions (6).
+  void BuildNutritionDatabase() {
+    const std::string table = session_->dir.File("table.txt");
+    test::WriteTableFile(table, test::FixtureFoods());
+    QVERIFY(ReadNutri(NutritionPathsOf(session_->state.folders), table, BuildQuestion::kNoAsk,
+                      session_->ui));
+    session_->ui.messages.clear();
   }
   // Presses a tool's button with the mouse.
   void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
@@ -96,7 +113,8 @@ void TestFrmDataManagement::showsTheToolsWithTheBuiltOnesEnabled() {
       {"cmdDefragAll", "Defrag &All...", true, cookbooks},
       {"cmdKillDupes", "&Kill Duplicate Recipes...", true, cookbooks},
       {"cmdUntag", "&Untag Recipes...", true, cookbooks},
-      {"cmdRecipeIngredients", "&Recipe Ingredients...", false, nutrition},
+      {"cmdRecipeIngredients", "&Recipe Ingredients...", true, nutrition},
+      {"cmdIngredientDroplist", "&Ingredient Droplist", true, nutrition},
   };
   for (const Expected& tool : tools) {
     QPushButton* button = Button(tool.name);
@@ -191,6 +209,71 @@ void TestFrmDataManagement::registersWhileOpen() {
   QVERIFY(session_->state.IsOpen("frmDataManagement"));
   window_.reset();
   QVERIFY(!session_->state.IsOpen("frmDataManagement"));
+}
+
+// A link made against an older main database names the record that held
+// its code then; the update points it at the record holding it now.
+void TestFrmDataManagement::recipeIngredientsRenewsTheCookbooksNutritionLinks() {
+  BuildNutritionDatabase();
+  Recipe omelette = test::SampleRecipe(4, 0);
+  omelette.ingredients = {{"2", "large", "egg", "", {"M", 3, "01123"}},
+                          {"1", "tbsp", "butter", "", {"M", 2, "01001"}},
+                          {"1", "pinch", "salt", "", {}}};
+  QVERIFY(AppendRecipe(session_->state, omelette, {}, session_->ui));
+  session_->ui.answers = {Answer::kYes};
+  Click("cmdRecipeIngredients");
+  QCOMPARE(session_->ui.questions.size(), std::size_t{1});
+  const std::string& question = session_->ui.questions[0];
+  QVERIFY(question.find("This routine will update old nutrition links in your cookbook left over "
+                        "from a previous nutrition database.") != std::string::npos);
+  QVERIFY(question.find("Continue with nutrition link update and defrag?") != std::string::npos);
+  QVERIFY(session_->ui.messages.back().text.rfind("Defragging complete!", 0) == 0);
+  QCOMPARE(session_->state.cookbook.NumRecipe, 3);
+  const Recipe renewed = session_->Read(3);
+  QCOMPARE(renewed.ingredients[0].link.Text(), std::string("M5^01123"));
+  QCOMPARE(renewed.ingredients[1].link.Text(), std::string("M2^01001"));
+  QCOMPARE(renewed.ingredients[2].link.Text(), std::string("M0^00000"));
+}
+
+void TestFrmDataManagement::ingredientDroplistRenewsTheDroplistsLinks() {
+  BuildNutritionDatabase();
+  Droplist& ingredients = session_->state.droplists.ingredients;
+  ingredients.Append("egg", "M3^01123");
+  ingredients.Append("onions", "M6^11282");
+  ingredients.Append("salt");
+  ingredients.Append("saffron", "M2^99999");
+  Click("cmdIngredientDroplist");
+  QCOMPARE(std::string(ingredients.LinkAt(0)), std::string("M5^01123"));
+  QCOMPARE(std::string(ingredients.LinkAt(1)), std::string("M6^11282"));
+  QCOMPARE(std::string(ingredients.LinkAt(2)), std::string("M0^00000"));
+  QCOMPARE(std::string(ingredients.LinkAt(3)), std::string("M2^99999"));
+  QCOMPARE(session_->ui.MessageTexts(),
+           std::vector<std::string>{"No record found in NDB with NDBNo=99999"});
+  QCOMPARE(session_->ui.progressCaptions.back(), std::string("Update Ingredient Devudirezs"));
+  // The droplist file holds the renewed links.
+  const Droplist saved = ReadDroplistFile(session_->state.folders.InUser("ingred.lst"), true);
+  QCOMPARE(saved, ingredients);
+}
+
+// The droplist window keeps a copy of the list that its "&Save" writes
+// back; the links are renewed once it is closed.
+void TestFrmDataManagement::ingredientDroplistWaitsForTheDroplistWindow() {
+  BuildNutritionDatabase();
+  session_->state.droplists.ingredients.Append("egg", "M3^01123");
+  std::unique_ptr<frmEditDroplist> droplist(
+      NewDroplistEditor(session_->ctx, DroplistKind::kIngredients));
+  session_->ui.messages.clear();
+  Click("cmdIngredientDroplist");
+  QCOMPARE(session_->ui.MessageTexts(),
+           std::vector<std::string>{"The ingredient droplist window is open. Close it, then "
+                                    "update the nutrition links of the droplist."});
+  QCOMPARE(std::string(session_->state.droplists.ingredients.LinkAt(0)), std::string("M3^01123"));
+  QVERIFY(!FileExists(session_->state.folders.InUser("ingred.lst")));
+  droplist.reset();
+  session_->ui.messages.clear();
+  Click("cmdIngredientDroplist");
+  QVERIFY(session_->ui.messages.empty());
+  QCOMPARE(std::string(session_->state.droplists.ingredients.LinkAt(0)), std::string("M5^01123"));
 }
 
 QTEST_MAIN(TestFrmDataManagement)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,8 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "find/recipe_line.h"
+#include "print/print_engine.h"
+#include "print/recipe_print_standard.h"
 #include "recipe/ingredient_list_line.h"
 #include "store/cookbook.h"
 #include "support/fake_spell_engine.h"
@@ -79,6 +82,7 @@ class TestFrmEditDish : public QObject {
   void recipeListOpensTheEditorOrTheFullView();
   void deletingFromTheListClosesTheEditorFirst();
   void openingAnotherCookbookSavesIntoTheOneItBelongsTo();
+  void printSendsTheRecipeAsItsFieldsShowIt();
 
  private:
   // The sample cookbook of `count` recipes with the editor on recipe
@@ -780,6 +784,48 @@ void TestFrmEditDish::openingAnotherCookbookSavesIntoTheOneItBelongsTo() {
   QVERIFY(OpenCookbook(ctx, first));
   QCOMPARE(session.state.cookbook.NumRecipe, before + 1);
   QCOMPARE(session.state.cookbook.tables.RT.back().name.substr(0, 11), std::string("Kept recipe"));
+}
+
+// The editor's Print prints the fields as they stand, saved or not, on the
+// main window's printer (here its print file).
+void TestFrmEditDish::printSendsTheRecipeAsItsFieldsShowIt() {
+  test::MainWindowSession session;
+  QVERIFY(session.Start());
+  session.Item("mnuRecipesList")->trigger();
+  auto* list = session.Windows<frmEditDishSelect>().front()->widget();
+  Control<QAction>(list, "ID_New")->trigger();
+  auto* editor = session.Windows<frmEditDish>().front()->widget();
+  QTest::keyClicks(Control<QLineEdit>(editor, "txtName"), "Pea soup");
+  QTest::keyClicks(Control<QLineEdit>(editor, "txtContrib"), "Ann");
+  QTest::keyClicks(Control<QLineEdit>(editor, "txtYield"), "6 bowls");
+  Control<QLineEdit>(editor, "txtQty")->clear();
+  QTest::keyClicks(Control<QLineEdit>(editor, "txtQty"), "1.50");
+  QTest::keyClicks(Control<QComboBox>(editor, "cboUnit")->lineEdit(), "cups");
+  QTest::keyClicks(Control<QComboBox>(editor, "cboIngred")->lineEdit(), "split peas");
+  QTest::mouseClick(Control<QPushButton>(editor, "cmdAdd"), Qt::LeftButton);
+
+  const std::string path = session.dir.filePath("recipe.txt").toStdString();
+  QVERIFY(session.main.printEngine().OpenPrintFileAt(path));
+  session.ui.messages.clear();
+  auto* bar = editor->findChild<QMenuBar*>();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                    bar->actionGeometry(Control<QAction>(editor, "mnuPrint")).center());
+
+  const std::vector<std::string> lines = SplitLines(ReadWholeFile(path));
+  const std::string id = "[" + CookbookShortId(session.state.cookbook.paths.qkf) + "]";
+  const std::vector<std::string> expected = {"RECIPE:",
+                                             "PEA SOUP" + std::string(51, ' ') + id,
+                                             " By: Ann",
+                                             "",
+                                             "  1.5     cups                split peas",
+                                             "",
+                                             "",
+                                             "Yield:  6 bowls"};
+  QCOMPARE(lines, expected);
+  QCOMPARE(session.ui.MessageTexts(),
+           std::vector<std::string>{"Print-to-file is complete.\r\rOutput file:\r\r" + path});
+  // Printing saves nothing.
+  QVERIFY(qobject_cast<frmEditDish*>(editor)->session().changed);
 }
 
 QTEST_MAIN(TestFrmEditDish)

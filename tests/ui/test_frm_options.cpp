@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -12,6 +14,10 @@
 #include "app/context.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "nutrition/nutrition_build.h"
+#include "nutrition/nutrition_db.h"
+#include "nutrition/nutrition_db_fixture.h"
+#include "nutrition/nutrition_index.h"
 #include "support/core_session.h"
 #include "support/qt_controls.h"
 #include "ui/frm_options.h"
@@ -38,6 +44,8 @@ class TestFrmOptions : public QObject {
   void pkzipChoiceRefusesTheWrongProgram();
   void rememberWinPosOffDeletesWindowPositions();
   void closingWithChangesAsksFirst();
+  void buildMainDatabaseAsksFirst();
+  void rebuildIndexesRepairsTheIndexes();
 
  private:
   // Makes the window after the settings are in place.
@@ -46,6 +54,10 @@ class TestFrmOptions : public QObject {
   T* Control(const char* name) {
     return test::Control<T>(window_.get(), name);
   }
+  // Shows the "Nutrition" tab with the mouse; its folders hold a nutrient
+  // table of the fixture's five foods.
+  void ShowNutritionTab();
+  void PressNutritionCommand(const char* name);
   std::string IniLine(const std::string& key);
   void SetIniAndMemory(const std::string& key, const std::string& value);
 
@@ -403,6 +415,72 @@ void TestFrmOptions::closingWithChangesAsksFirst() {
   window_->close();
   QVERIFY(!window_->isVisible());
   QCOMPARE(IniLine("CBAnnotation"), std::string("CBAnnotation=yes"));
+}
+
+void TestFrmOptions::ShowNutritionTab() {
+  Folders& folders = session_->state.folders;
+  folders.program = session_->dir.File("program");
+  MakeFolders(folders.program);
+  test::WriteTableFile(folders.InProgram(kNutrientTableName), test::FixtureFoods());
+  Open();
+  auto* tabs = Control<QTabWidget>("tabOptions");
+  const int nutrition = tabs->indexOf(Control<QWidget>("tabNutrition"));
+  QCOMPARE(tabs->tabText(nutrition), QString("Nutrition"));
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                    tabs->tabBar()->tabRect(nutrition).center());
+  QCOMPARE(tabs->currentIndex(), nutrition);
+}
+
+void TestFrmOptions::PressNutritionCommand(const char* name) {
+  auto* button = Control<QPushButton>(name);
+  QVERIFY(button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestFrmOptions::buildMainDatabaseAsksFirst() {
+  ShowNutritionTab();
+  const NutritionPaths paths = NutritionPathsOf(session_->state.folders);
+  QCOMPARE(Control<QPushButton>("cmdBuildMainDatabase")->text(),
+           QString("&Build Main Database..."));
+  const std::string question =
+      "This routine will create your main nutrition database.\r\rYou should not interrupt this "
+      "process once it is started.\r\rContinue with creation of database?";
+  session_->ui.answers = {Answer::kNo};
+  PressNutritionCommand("cmdBuildMainDatabase");
+  QCOMPARE(session_->ui.questions, std::vector<std::string>{question});
+  QVERIFY(!FileExists(paths.mainData));
+  QVERIFY(session_->ui.messages.empty());
+
+  session_->ui.answers = {Answer::kYes};
+  PressNutritionCommand("cmdBuildMainDatabase");
+  QCOMPARE(session_->ui.questions, (std::vector<std::string>{question, question}));
+  QCOMPARE(session_->ui.MessageTexts(),
+           std::vector<std::string>{"#food items = 5\r\rNutrition database successfully created!"});
+  QCOMPARE(ReadNutritionHeader(paths.mainData).items, 5);
+  QCOMPARE(ReadNutritionIndex(paths.mainIndex).size(), std::size_t{5});
+  // Nothing to save: the window has no changes.
+  QCOMPARE(Control<QPushButton>("cmdCancel")->text(), QString("&Cancel"));
+}
+
+void TestFrmOptions::rebuildIndexesRepairsTheIndexes() {
+  ShowNutritionTab();
+  const NutritionPaths paths = NutritionPathsOf(session_->state.folders);
+  QVERIFY(ReadNutri(paths, session_->state.folders.InProgram(kNutrientTableName),
+                    BuildQuestion::kNoAsk, session_->ui));
+  session_->ui.messages.clear();
+  const std::string built = ReadWholeFile(paths.mainIndex);
+  WriteTextLinesAtomic(paths.mainIndex, {"\"butter\",\"M2\",\"01001\""});
+  QCOMPARE(Control<QPushButton>("cmdRebuildIndexes")->text(), QString("&Rebuild Indexes"));
+  PressNutritionCommand("cmdRebuildIndexes");
+  QCOMPARE(ReadWholeFile(paths.mainIndex), built);
+  QVERIFY(session_->ui.messages.empty());
+  QVERIFY(session_->ui.questions.empty());
+
+  RemoveFile(paths.mainData);
+  PressNutritionCommand("cmdRebuildIndexes");
+  QCOMPARE(session_->ui.MessageTexts(),
+           std::vector<std::string>{"Error rebuilding NDB index... file not found:\r\r" +
+                                    paths.mainData});
 }
 
 QTEST_MAIN(TestFrmOptions)

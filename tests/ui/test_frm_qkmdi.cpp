@@ -241,7 +241,7 @@ class TestFrmQKMDI : public QObject {
     QTest::newRow("shopping list") << "mnuShoppingList"
                                    << "ID_ShoppingList" << true;
     QTest::newRow("nutrition") << "mnuNutritionDatabase"
-                               << "ID_Nutrition" << false;
+                               << "ID_Nutrition" << true;
     QTest::newRow("glossary") << "mnuToolsGlossary"
                               << "ID_Glossary" << false;
     QTest::newRow("help") << "mnuHelpContents"

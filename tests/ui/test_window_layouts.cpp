@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "base/text_file.h"
+#include "nutrition/nutrition_analysis_run.h"
+#include "nutrition/nutrition_build.h"
 #include "print/print_engine.h"
 #include "recipe/editor_session.h"
 #include "support/cut_texts.h"
@@ -48,6 +50,9 @@
 #include "ui/frm_kill_dupes.h"
 #include "ui/frm_kill_dupes_local.h"
 #include "ui/frm_list_by_aisle.h"
+#include "ui/frm_nutrition.h"
+#include "ui/frm_nutrition_analysis.h"
+#include "ui/frm_nutrition_omissions.h"
 #include "ui/frm_options.h"
 #include "ui/frm_print_choice.h"
 #include "ui/frm_print_cookbook.h"
@@ -95,6 +100,14 @@ struct Fixture {
     return job;
   }
 
+  // The nutrition windows read the shipped captions and the main database
+  // built from the shipped table.
+  void BuildNutrition() {
+    book.state.folders.program = MARJOLET_DATA_DIR;
+    test::ScriptedUi quiet;
+    BuildMainDatabaseAtStart(book.state.folders, quiet);
+  }
+
   test::ListCookbook book{2, {}, "other"};
   test::RecordingPrintDevice printer;
   PrintEngine engine;
@@ -137,6 +150,26 @@ const std::vector<std::pair<const char*, WindowMaker>>& Windows() {
       {"frmKeyWordSearch", [](Fixture& f) { return new frmKeyWordSearch(f.book.ctx, {}); }},
       {"frmOptions", [](Fixture& f) { return new frmOptions(f.book.ctx); }},
       {"frmPrintSetup", [](Fixture& f) { return new frmPrintSetup(f.book.ctx, f.engine); }},
+      {"frmNutrition",
+       [](Fixture& f) {
+         f.BuildNutrition();
+         return new frmNutrition(f.book.ctx, &f.engine);
+       }},
+      {"frmNutritionAnalysis",
+       [](Fixture& f) {
+         f.BuildNutrition();
+         const std::vector<RecipePrintEntry> entries = {
+             {f.book.state.cookbook.paths.qkf, f.book.state.cookbook.tables.RT[0].name, 1}};
+         return new frmNutritionAnalysis(f.book.ctx, &f.engine, [&f, entries](AnalysisMode mode) {
+           return AnalyseSelectionNutrition(f.book.state, entries, mode, f.book.ui);
+         });
+       }},
+      {"frmNutritionOmissions",
+       [](Fixture& f) {
+         return new frmNutritionOmissions(
+             f.book.ctx, &f.engine,
+             {"     No nutrition link for recipe ingredient:  flour; sifted"});
+       }},
       {"frmPrintChoice", [](Fixture& f) { return new frmPrintChoice(f.book.ctx, f.engine); }},
       {"frmPrintSelect", [](Fixture& f) { return new frmPrintSelect(f.book.ctx, f.engine); }},
       {"frmPrintFormat",
