@@ -1,6 +1,7 @@
 // Printing through the print engine and the Qt printer on the offscreen
-// platform: a 50-page PDF of recipes in their full view, and 1,000 recipes
-// of a synthetic cookbook in the standard layout and on index cards.
+// platform: a 50-page PDF of recipes in their full view, 1,000 recipes of a
+// synthetic cookbook in the standard layout and on index cards, and a whole
+// cookbook of 32,000.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -64,9 +65,9 @@ void BM_PrintFiftyPagePdf(benchmark::State& st) {
 }
 BENCHMARK(BM_PrintFiftyPagePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 1,000 recipes of a synthetic cookbook, read one by one, into a PDF in the
-// format `code`.
-void BM_PrintThousandRecipes(benchmark::State& st, const char* code) {
+// `count` recipes of a synthetic cookbook, read one by one, into a PDF in
+// the format `code`.
+void BM_PrintRecipes(benchmark::State& st, const char* code, int count) {
   Session s;
   s.state.folders.user = BenchFolder();
   s.state.folders.programOutput = BenchFolder();
@@ -75,19 +76,19 @@ void BM_PrintThousandRecipes(benchmark::State& st, const char* code) {
         std::pair{"TopMargin", "0.75"}, std::pair{"BottomMargin", "0.75"},
         std::pair{"FontName", "DejaVu Sans"}, std::pair{"FontSize", "10"}})
     s.state.settings.Set(key, value);
-  if (!LoadCookbook(s.ctx, ListMode::kNoList, SyntheticCookbook(1000), Show::kNoShow)) {
+  if (!LoadCookbook(s.ctx, ListMode::kNoList, SyntheticCookbook(count), Show::kNoShow)) {
     st.SkipWithError("no cookbook");
     return;
   }
   const CookbookState& book = s.state.cookbook;
-  std::vector<int> numbers(1000);
-  for (int n = 1; n <= 1000; ++n) numbers[static_cast<std::size_t>(n - 1)] = n;
+  std::vector<int> numbers(static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n) numbers[static_cast<std::size_t>(n - 1)] = n;
   const std::vector<RecipePrintEntry> entries =
       EntriesInNameOrder(book.paths.qkf, book.tables.RT, numbers);
   RecipePrintOptions options;
   options.format = code;
   const RecipePrintFormat& format = *FindRecipePrintFormat(code);
-  const std::string pdf = BenchFolder() + "/thousand-" + code + ".pdf";
+  const std::string pdf = BenchFolder() + "/recipes-" + std::to_string(count) + "-" + code + ".pdf";
   OffscreenPdfPrinter printer(pdf);
   if (format.cardsPerSheet > 0) {
     printer.SetLetterPaper();
@@ -102,13 +103,20 @@ void BM_PrintThousandRecipes(benchmark::State& st, const char* code) {
     }
   }
   st.counters["pdf_kB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1024;
+  st.counters["peak_rss_MB"] = PeakRssMegabytes();
 }
-BENCHMARK_CAPTURE(BM_PrintThousandRecipes, standard, "std")
+BENCHMARK_CAPTURE(BM_PrintRecipes, thousand_standard, "std", 1000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_PrintThousandRecipes, cards_3x5, "3x5")
+BENCHMARK_CAPTURE(BM_PrintRecipes, thousand_cards_3x5, "3x5", 1000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// A whole cookbook of 32,000 recipes: the pages stream to the file, so the
+// peak memory stays with the cookbook's index.
+BENCHMARK_CAPTURE(BM_PrintRecipes, whole_cookbook_standard, "std", 32000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace mj::bench
