@@ -181,9 +181,13 @@ void PrintEngine::WriteLine(const PrintLine& line) {
     PrintOnPrinter(line);
 }
 
+// The sample is measured once per font: shaping it for every piece of every
+// line was most of a long report's time.
 int PrintEngine::ColumnX(int column) const {
-  return (column - 1) * printer_->TextWidth(std::string(kColumnSample)) /
-         static_cast<int>(kColumnSample.size());
+  const PrintFont font = printer_->Font();
+  if (!columnSample_ || columnSample_->font != font)
+    columnSample_ = ColumnSample{font, printer_->TextWidth(std::string(kColumnSample))};
+  return (column - 1) * columnSample_->width / static_cast<int>(kColumnSample.size());
 }
 
 void PrintEngine::PrintOnPrinter(const PrintLine& line) {

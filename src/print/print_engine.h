@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,11 @@ class PrintEngine {
   int usableHeight_ = 0;
   int linesLeft_ = kLinesPerPage;
   std::unique_ptr<Progress> printing_;
+  struct ColumnSample {
+    PrintFont font;
+    int width = 0;  // twips
+  };
+  mutable std::optional<ColumnSample> columnSample_;
 };
 
 // A line laid out in fixed-width characters: each piece padded to its
