@@ -1,6 +1,7 @@
 #include "shop/conversion_report.h"
 
 #include "base/numbers.h"
+#include "shop/cost_report_print.h"
 #include "shop/decimal_text.h"
 
 namespace mj {
@@ -41,12 +42,7 @@ std::vector<PrintLine> ConversionTableLines(const std::vector<ConversionRow>& ro
 
 bool PrintConversionTable(PrintEngine& engine, const std::vector<ConversionRow>& rows) {
   if (!engine.ChoosePrinter()) return false;
-  if (!engine.BeginDocument(std::string(kConversionTableTitle))) return false;
-  for (const PrintLine& line : ConversionTableLines(rows)) {
-    engine.WriteLine(line);
-    engine.CheckPageBreak();
-  }
-  return engine.EndDocument();
+  return PrintReportLines(engine, std::string(kConversionTableTitle), ConversionTableLines(rows));
 }
 
 }  // namespace mj

@@ -10,6 +10,7 @@
 #include "print/list_reports.h"
 #include "print/print_fixture.h"
 #include "recipe/droplists.h"
+#include "shop/conversion_report.h"
 #include "shop/coupons.h"
 #include "shop/price_list.h"
 #include "shop/shopping_list_file.h"
@@ -331,6 +332,16 @@ TEST_F(ListReportTest, BeginningAReportChoosesTheFileOrThePrinter) {
   EXPECT_EQ(printer.dialogTitles, (std::vector<std::string>{"Select Printer and Orientation",
                                                             "Select Printer and Orientation"}));
   EXPECT_EQ(ui.progressCaptions, std::vector<std::string>{"Printing..."});
+}
+
+// The conversion editor's print goes the same way as the reports: a print
+// file is finished at the end.
+TEST_F(ListReportTest, TheConversionEditorsPrintFinishesThePrintFile) {
+  const std::string out = dir.File("conversions.txt");
+  ASSERT_TRUE(engine.OpenPrintFileAt(out));
+  ASSERT_TRUE(PrintConversionTable(engine, {{"*", "cup", "16", "tbsp"}}));
+  EXPECT_FALSE(engine.PrintToFile());
+  EXPECT_EQ(ReadWholeFile(out).rfind(std::string(kConversionTableTitle) + "\r\n", 0), 0u);
 }
 
 // Writing the print file first empties it: the file a report reads is asked
