@@ -16,6 +16,7 @@
 #include "store/image_library.h"
 #include "ui/child_window.h"
 #include "ui/qt_text.h"
+#include "ui/recipe_print_flow.h"
 
 namespace mj {
 namespace {
@@ -79,11 +80,14 @@ frmFullViewDish::frmFullViewDish(Context& ctx, QWidget* parent)
   imgPicture_->hide();
   auto* cmdFont = new QPushButton("&Font...", this);
   cmdFont->setObjectName("cmdFont");
+  auto* cmdPrint = new QPushButton("&Print...", this);
+  cmdPrint->setObjectName("cmdPrint");
   auto* cmdClose = new QPushButton("&Close", this);
   cmdClose->setObjectName("cmdClose");
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdFont);
+  buttons->addWidget(cmdPrint);
   buttons->addStretch();
   buttons->addWidget(cmdClose);
   auto* layout = new QVBoxLayout(this);
@@ -92,6 +96,11 @@ frmFullViewDish::frmFullViewDish(Context& ctx, QWidget* parent)
   layout->addLayout(buttons);
 
   connect(cmdFont, &QPushButton::clicked, this, &frmFullViewDish::changeFont);
+  // The recipe on show prints through the format window like any list's.
+  connect(cmdPrint, &QPushButton::clicked, this, [this] {
+    if (recipe_ > 0)
+      PrintRecipeLines(ctx_, {position_.lines[static_cast<std::size_t>(position_.row)]});
+  });
   connect(cmdClose, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
 }
 

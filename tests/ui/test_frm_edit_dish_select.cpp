@@ -26,9 +26,11 @@
 #include "support/printed_lines.h"
 #include "support/qt_controls.h"
 #include "ui/frm_edit_dish_select.h"
+#include "ui/frm_full_view_dish.h"
 #include "ui/frm_print_format.h"
 #include "ui/frm_qkmdi.h"
 #include "ui/frm_show_cats.h"
+#include "ui/recipe_viewing.h"
 
 using namespace mj;
 
@@ -57,6 +59,7 @@ class TestFrmEditDishSelect : public QObject {
   void anotherCookbookOpened();
   void mainWindowOpensOneListAndHoldsCookbookCommands();
   void printSendsTheSelectionThroughTheFormatWindow();
+  void fullViewPrintsTheRecipeOnShow();
 
  private:
   frmEditDishSelect& Open(int count, const test::ListRecipeFn& recipeOf = test::SixRecipes);
@@ -455,6 +458,29 @@ void TestFrmEditDishSelect::printSendsTheSelectionThroughTheFormatWindow() {
   lines = ReadTextLines(again);
   QVERIFY(test::Printed(lines, printedName(1)));
   QVERIFY(!test::Printed(lines, printedName(2)));
+}
+
+// The full view of the list prints the one recipe it shows.
+void TestFrmEditDishSelect::fullViewPrintsTheRecipeOnShow() {
+  test::MainWindowSession session;
+  QVERIFY(session.Start());
+  session.ui.messages.clear();
+  session.Item("mnuRecipesList")->trigger();
+  auto* list = qobject_cast<frmEditDishSelect*>(session.Windows<frmEditDishSelect>()[0]->widget());
+  auto* recipes = test::Control<QListWidget>(list, "lstRecipes");
+  frmFullViewDish view(session.main.context());
+  view.showList(PositionIn(recipes, 2));
+  const std::string shown = UpperCase(
+      Trim(session.state.cookbook.tables.RT[static_cast<std::size_t>(view.recipe() - 1)].name));
+  session.main.printEngine().SetPrintToFile(true);
+  const std::string path = session.dir.filePath("view.txt").toStdString();
+  session.ui.ChooseNext(path);
+  QTest::mouseClick(test::Control<QPushButton>(&view, "cmdPrint"), Qt::LeftButton);
+  const std::vector<std::string> lines = ReadTextLines(path);
+  QVERIFY(test::Printed(lines, shown));
+  QCOMPARE(std::count_if(lines.begin(), lines.end(),
+                         [](const std::string& line) { return line.rfind("Yield:", 0) == 0; }),
+           1);
 }
 
 QTEST_MAIN(TestFrmEditDishSelect)
