@@ -68,6 +68,8 @@ class PrintDevice {
   // returns the height it took. A device without pictures, or bytes it cannot
   // read as a picture, take no room.
   virtual int PrintPicture(std::string_view /*bytes*/, int /*maxWidth*/) { return 0; }
+  // The height PrintPicture would take, drawing nothing.
+  virtual int PictureHeight(std::string_view /*bytes*/, int /*maxWidth*/) const { return 0; }
 
   virtual void NewPage() = 0;
   // Pages are numbered from 1 within a document.

@@ -79,9 +79,8 @@ class EditorPrint {
     if (!stored_ || engine_.PrintToFile()) return;
     const ImageTable& MT = state_.cookbook.tables.MT;
     if (session_.J < 1 || session_.J > static_cast<int>(MT.size())) return;
-    PrintRecipePicture(
-        *engine_.Printer(),
-        ReadPictureBytes(state_.cookbook.paths.ima, MT[static_cast<std::size_t>(session_.J - 1)]));
+    PrintRecipePicture(engine_, ReadPictureBytes(state_.cookbook.paths.ima,
+                                                 MT[static_cast<std::size_t>(session_.J - 1)]));
     engine_.CheckPageBreak();
   }
 

@@ -4,6 +4,7 @@
 #include "base/fixed_record_file.h"
 #include "base/paths.h"
 #include "platform/print_device.h"
+#include "print/print_engine.h"
 #include "store/image_library.h"
 
 namespace mj {
@@ -27,8 +28,14 @@ std::string ReadPictureBytes(const std::string& imaPath, const ImagePointer& p) 
   }
 }
 
-int PrintRecipePicture(PrintDevice& device, std::string_view bytes) {
+int PrintRecipePicture(PrintEngine& engine, std::string_view bytes) {
   if (bytes.empty()) return 0;
+  PrintDevice& device = *engine.Printer();
+  // A picture that would run off the page starts the next one, unless it is
+  // at the top of a page already (then it is as good there as anywhere).
+  const int needed = device.PictureHeight(bytes, kPictureWidth);
+  if (needed > 0 && device.CurrentY() > 0 && device.CurrentY() + needed > engine.UsablePageHeight())
+    engine.PageBreak();
   const int x = device.CurrentX();
   const int y = device.CurrentY();
   const int height = device.PrintPicture(bytes, kPictureWidth);

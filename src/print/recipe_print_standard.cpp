@@ -128,9 +128,9 @@ void StandardRecipeLayout::Name(const std::string& title) {
 }
 
 void StandardRecipeLayout::Picture(const std::string& bytes) {
-  PrintDevice& device = *engine_.Printer();
-  const int height = PrintRecipePicture(device, bytes);
+  const int height = PrintRecipePicture(engine_, bytes);
   if (height <= 0) return;
+  PrintDevice& device = *engine_.Printer();
   const int lineHeight = std::max(1, device.TextHeight());
   engine_.SetLinesLeft(engine_.LinesLeft() - (height + lineHeight - 1) / lineHeight);
   engine_.CheckPageBreak();

@@ -159,6 +159,12 @@ int QtPrintDevice::PrintPicture(std::string_view bytes, int maxWidth) {
   return area.height();
 }
 
+int QtPrintDevice::PictureHeight(std::string_view bytes, int maxWidth) const {
+  if (maxWidth <= 0) return 0;
+  const QImage image = PictureFrom(bytes);
+  return image.isNull() ? 0 : PictureSize(image, maxWidth).height();
+}
+
 void QtPrintDevice::NewPage() {
   ++page_;
   x_ = 0;

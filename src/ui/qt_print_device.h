@@ -54,6 +54,7 @@ class QtPrintDevice : public PrintDevice {
   int TextHeight() const override;
   void Print(const std::string& text) override;
   int PrintPicture(std::string_view bytes, int maxWidth) override;
+  int PictureHeight(std::string_view bytes, int maxWidth) const override;
   void NewPage() override;
   int Page() const override { return page_; }
   bool EndDoc() override;

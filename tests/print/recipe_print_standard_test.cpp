@@ -170,6 +170,7 @@ TEST_F(StandardLayoutTest, PictureBelowTheNameWhenAskedForAndReadable) {
     }
   ASSERT_NE(cookbookLine, nullptr);
   EXPECT_EQ(shown.y, cookbookLine->y + 240);
+  const int pictureTop = shown.y - printer.originY;
   EXPECT_GE(Find("1 1/2")->y, shown.y + RecordingPrintDevice::kPictureHeight);
   for (const char* name : {"RECIPE 2", "RECIPE 3"}) EXPECT_NE(Find(name), nullptr) << name;
   EXPECT_TRUE(session.ui.messages.empty());
@@ -178,6 +179,15 @@ TEST_F(StandardLayoutTest, PictureBelowTheNameWhenAskedForAndReadable) {
   printer.pictures.clear();
   ASSERT_TRUE(Print({}, {Entry(1)}));
   EXPECT_TRUE(printer.pictures.empty());
+
+  // A picture too tall for what is left of the page starts the next page,
+  // below its page number.
+  printer.pictureHeight = engine.UsablePageHeight() - pictureTop + 1;
+  ASSERT_TRUE(Print(options, {Entry(1)}));
+  ASSERT_EQ(printer.pictures.size(), 1u);
+  EXPECT_EQ(printer.pictures.front().page, 2);
+  EXPECT_LE(printer.pictures.front().y - printer.originY + printer.pictureHeight,
+            engine.UsablePageHeight());
 }
 
 }  // namespace

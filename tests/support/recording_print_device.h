@@ -64,9 +64,13 @@ class RecordingPrintDevice : public PrintDevice {
   static constexpr std::string_view kPictureMark = "PICTURE";
   static constexpr int kPictureHeight = 1440;
   int PrintPicture(std::string_view bytes, int maxWidth) override {
-    if (bytes.substr(0, kPictureMark.size()) != kPictureMark) return 0;
-    pictures.push_back({originX + x_, originY + y_, std::string(bytes), maxWidth, Page()});
-    return kPictureHeight;
+    const int height = PictureHeight(bytes, maxWidth);
+    if (height > 0)
+      pictures.push_back({originX + x_, originY + y_, std::string(bytes), maxWidth, Page()});
+    return height;
+  }
+  int PictureHeight(std::string_view bytes, int /*maxWidth*/) const override {
+    return bytes.substr(0, kPictureMark.size()) == kPictureMark ? pictureHeight : 0;
   }
   void NewPage() override { document.emplace_back(); }
   int Page() const override { return static_cast<int>(document.size()); }
@@ -102,6 +106,7 @@ class RecordingPrintDevice : public PrintDevice {
   std::vector<std::vector<PrintedText>> document{1};
   std::vector<std::vector<std::vector<PrintedText>>> sent;  // documents sent to paper
   std::vector<PrintedPicture> pictures;
+  int pictureHeight = kPictureHeight;
   std::vector<std::string> fonts{"Arial", "Courier New", "DejaVu Sans"};
   std::string name = "Test Printer";
   std::string pdfFile;

@@ -402,8 +402,10 @@ void TestQtPrintDevice::pictureTakesItsHeight() {
   device.Print("Apple pie");
   device.MoveTo(0, device.TextHeight());
 
-  QCOMPARE(device.PrintPicture(std::string_view(bytes.constData(), bytes.size()), maxWidth),
-           height);
+  const std::string_view picture(bytes.constData(), bytes.size());
+  // Measuring draws nothing and gives the height drawing takes.
+  QCOMPARE(device.PictureHeight(picture, maxWidth), height);
+  QCOMPARE(device.PrintPicture(picture, maxWidth), height);
   QVERIFY(device.EndDoc());
 
   const std::vector<EmbeddedImage> images = PdfImages(pdf);
