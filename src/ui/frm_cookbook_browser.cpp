@@ -16,6 +16,7 @@
 #include "store/cookbook_maintenance_commands.h"
 #include "store/record_layout.h"
 #include "ui/child_window.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -82,10 +83,7 @@ frmCookbookBrowser::frmCookbookBrowser(Context& ctx, const QString& role, QWidge
   fields->addWidget(lblNote, 0, 1);
   fields->addWidget(txtNote_, 1, 1);
   fields->setColumnStretch(1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = RightAlignedRow({cmdOK, cmdCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblFolder);
   layout->addWidget(lstCookbooks_);

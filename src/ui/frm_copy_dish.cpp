@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "recipe/copy_recipe.h"
 #include "ui/child_window.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -53,10 +54,7 @@ frmCopyDish::frmCopyDish(Context& ctx, int J, bool tagged, QWidget* parent)
   fields->addWidget(lblRecipe, 0, 1);
   fields->addWidget(lblName, 1, 0);
   fields->addWidget(txtName_, 1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = RightAlignedRow({cmdOK, cmdCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);

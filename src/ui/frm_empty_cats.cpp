@@ -27,10 +27,7 @@ frmEmptyCats::frmEmptyCats(Context& ctx, frmEditCate& editor, const std::vector<
   auto* cmdDelete = AddButton(this, "cmdDelete", "&Delete");
   auto* cmdCancel = AddButton(this, "cmdCancel", "&Cancel");
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdDelete);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = RightAlignedRow({cmdDelete, cmdCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblCount);
   layout->addWidget(lstEmpty_, 1);

@@ -58,10 +58,7 @@ frmExport::frmExport(Context& ctx, QWidget* parent)
   layout->addWidget(optGeneric_);
   layout->addWidget(chkNoLineBreaks_);
   layout->addWidget(lblExplain);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdExport);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = RightAlignedRow({cmdExport, cmdCancel});
   layout->addLayout(buttons);
 
   connect(kinds, &QButtonGroup::buttonClicked, this, &frmExport::chooseKind);

@@ -126,10 +126,7 @@ frmFileMerge::frmFileMerge(Context& ctx, TransferJob job, QWidget* parent)
   lists->addLayout(queueSide, 1);
   lists->addLayout(moves);
   lists->addLayout(sourceSide, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdFileMergeOK);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = RightAlignedRow({cmdFileMergeOK, cmdCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblSource);
   layout->addWidget(lblTarget);

@@ -120,10 +120,7 @@ frmKeyWordSearch::frmKeyWordSearch(Context& ctx, SearchCaller caller, QWidget* p
   searchRow->addWidget(lblSearch);
   searchRow->addWidget(txtSearch_, 1);
   searchRow->addWidget(cmdBrowse);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdSearch);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = RightAlignedRow({cmdSearch, cmdCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(searchRow);
   layout->addWidget(fraMode);

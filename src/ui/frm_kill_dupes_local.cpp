@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "store/duplicates.h"
 #include "ui/child_window.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -45,10 +46,7 @@ frmKillDupesLocal::frmKillDupesLocal(Context& ctx, QWidget* parent)
   cmdRun->setDefault(true);
   auto* cmdClose = new QPushButton("&Close", this);
   cmdClose->setObjectName("cmdClose");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdRun);
-  buttons->addWidget(cmdClose);
+  QHBoxLayout* buttons = RightAlignedRow({cmdRun, cmdClose});
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblCookbook);

@@ -34,9 +34,7 @@ frmNutritionOmissions::frmNutritionOmissions(Context& ctx, PrintEngine* printEng
   cmdPrint->setEnabled(printEngine_ != nullptr);
   connect(cmdPrint, &QPushButton::clicked, this, &frmNutritionOmissions::print);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdPrint);
+  QHBoxLayout* buttons = RightAlignedRow({cmdPrint});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lstOmissions_, 1);
   layout->addLayout(buttons);

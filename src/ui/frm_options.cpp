@@ -25,6 +25,7 @@
 #include "nutrition/nutrition_index.h"
 #include "platform/ui.h"
 #include "ui/child_window.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/wrapping_label.h"
 
@@ -152,10 +153,7 @@ frmOptions::frmOptions(Context& ctx, QWidget* parent)
   connect(cmdSave, &QPushButton::clicked, this, &frmOptions::Save);
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdSave);
-  buttons->addWidget(cmdCancel_);
+  QHBoxLayout* buttons = RightAlignedRow({cmdSave, cmdCancel_});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs);
   layout->addLayout(buttons);

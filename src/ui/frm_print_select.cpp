@@ -79,10 +79,7 @@ frmPrintSelect::frmPrintSelect(Context& ctx, const PrintEngine& engine, QWidget*
   lists->addLayout(queueSide, 2);
   lists->addLayout(moves);
   lists->addLayout(sourceSide, 3);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdPrint);
-  buttons->addWidget(cmdCancel_);
+  QHBoxLayout* buttons = RightAlignedRow({cmdPrint, cmdCancel_});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(lists, 1);
   layout->addLayout(buttons);

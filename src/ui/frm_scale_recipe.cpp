@@ -63,10 +63,7 @@ frmScaleRecipe::frmScaleRecipe(Context& ctx, EditorSession& session, QWidget* pa
   QPushButton* cmdOK = AddButton(this, "cmdOK", "&OK");
   cmdOK->setDefault(true);
   QPushButton* cmdCancel = AddButton(this, "cmdCancel", "&Cancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  QHBoxLayout* buttons = RightAlignedRow({cmdOK, cmdCancel});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);

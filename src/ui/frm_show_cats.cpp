@@ -17,6 +17,7 @@
 #include "find/category_order.h"
 #include "platform/ui.h"
 #include "ui/child_window.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 
 namespace mj {
@@ -39,10 +40,7 @@ frmShowCats::frmShowCats(Context& ctx, Save save, QWidget* parent)
   cmdCancel_ = new QPushButton("&Cancel", this);
   cmdCancel_->setObjectName("cmdCancel");
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdSave);
-  buttons->addWidget(cmdCancel_);
+  QHBoxLayout* buttons = RightAlignedRow({cmdSave, cmdCancel_});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblRecipe_);
   layout->addWidget(lstCategories_, 1);
