@@ -62,6 +62,13 @@ class TestFrmEditDishSelect : public QObject {
   void fullViewPrintsTheRecipeOnShow();
 
  private:
+  // The recipe list of a started main window, opened from its menu, with the
+  // start's messages put aside.
+  static frmEditDishSelect* OpenRecipeList(test::MainWindowSession& session) {
+    session.ui.messages.clear();
+    session.Item("mnuRecipesList")->trigger();
+    return qobject_cast<frmEditDishSelect*>(session.Windows<frmEditDishSelect>()[0]->widget());
+  }
   frmEditDishSelect& Open(int count, const test::ListRecipeFn& recipeOf = test::SixRecipes);
   template <typename T>
   T* Control(const char* name) {
@@ -412,9 +419,7 @@ void TestFrmEditDishSelect::mainWindowOpensOneListAndHoldsCookbookCommands() {
 void TestFrmEditDishSelect::printSendsTheSelectionThroughTheFormatWindow() {
   test::MainWindowSession session;
   QVERIFY(session.Start());
-  session.ui.messages.clear();
-  session.Item("mnuRecipesList")->trigger();
-  auto* list = qobject_cast<frmEditDishSelect*>(session.Windows<frmEditDishSelect>()[0]->widget());
+  frmEditDishSelect* list = OpenRecipeList(session);
   auto* recipes = test::Control<QListWidget>(list, "lstRecipes");
   auto* bar = test::Control<QToolBar>(list, "tbrRecipes");
   const auto print = [bar] {
@@ -464,9 +469,7 @@ void TestFrmEditDishSelect::printSendsTheSelectionThroughTheFormatWindow() {
 void TestFrmEditDishSelect::fullViewPrintsTheRecipeOnShow() {
   test::MainWindowSession session;
   QVERIFY(session.Start());
-  session.ui.messages.clear();
-  session.Item("mnuRecipesList")->trigger();
-  auto* list = qobject_cast<frmEditDishSelect*>(session.Windows<frmEditDishSelect>()[0]->widget());
+  frmEditDishSelect* list = OpenRecipeList(session);
   auto* recipes = test::Control<QListWidget>(list, "lstRecipes");
   frmFullViewDish view(session.main.context());
   view.showList(PositionIn(recipes, 2));
